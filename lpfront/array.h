@@ -1,0 +1,68 @@
+// Fixed-size arrays indexed from 1, as the reports print them.
+//
+// Vec1<T, N> holds entries 1..N; Matrix holds a column-major table of up to
+// 22 rows by 61 columns whose row dimension LDT is fixed when the run starts
+// (element (i, j) follows element (i-1, j)).  Neither ever allocates.
+#pragma once
+
+#include <cassert>
+
+namespace lp {
+
+template <class T, int N>
+class Vec1 {
+ public:
+  static constexpr int kSize = N;
+
+  T& operator()(int i) {
+    assert(i >= 1 && i <= N);
+    return v_[i - 1];
+  }
+  const T& operator()(int i) const {
+    assert(i >= 1 && i <= N);
+    return v_[i - 1];
+  }
+  // Sets entries 1..N to x.
+  void fill(const T& x) {
+    for (int i = 0; i < N; ++i) v_[i] = x;
+  }
+  T* data() { return v_; }
+  const T* data() const { return v_; }
+
+ private:
+  T v_[N] = {};
+};
+
+// Largest row dimension (LDT) any program uses, and the number of columns.
+inline constexpr int kMaxLdt = 22;
+inline constexpr int kCols = 61;
+
+class Matrix {
+ public:
+  explicit Matrix(int ldt = 21) : ldt_(ldt) {}
+
+  int ldt() const { return ldt_; }
+  void setLdt(int ldt) { ldt_ = ldt; }
+
+  double& operator()(int i, int j) {
+    assert(i >= 1 && i <= ldt_ && j >= 1 && j <= kCols);
+    return a_[(j - 1) * ldt_ + (i - 1)];
+  }
+  const double& operator()(int i, int j) const {
+    assert(i >= 1 && i <= ldt_ && j >= 1 && j <= kCols);
+    return a_[(j - 1) * ldt_ + (i - 1)];
+  }
+  // Address of element (i, j); column j is contiguous from there on.
+  double* at(int i, int j) { return &(*this)(i, j); }
+  const double* at(int i, int j) const { return &(*this)(i, j); }
+
+  void clear() {
+    for (double& x : a_) x = 0.0;
+  }
+
+ private:
+  int ldt_;
+  double a_[kMaxLdt * kCols] = {};
+};
+
+}  // namespace lp

@@ -1,0 +1,42 @@
+// Data entry: the problem from the keyboard (typed, reviewed, corrected,
+// saved) or from a data file, the parameters, and the results file.
+#pragma once
+
+#include <string_view>
+
+#include "model.h"
+#include "output.h"
+
+namespace lp {
+
+enum class Program { Tableau, Revised, Penalty, Dual };
+
+// The command-line arguments, each cut to 20 characters.
+struct Args {
+  static constexpr int kMax = 6;
+  FileName a[kMax];
+  int count = 0;
+  void set(int argc, char** argv);
+  // Argument k (1-based), blank when absent.
+  const FileName& operator()(int k) const { return a[k - 1]; }
+};
+
+// What one run's data entry produced.
+struct Entry {
+  FileName data;     // data file name
+  FileName results;  // results file name
+  int stop = 0;      // 1: the run ends (data file error, unusable results name)
+};
+
+// ENTDAT: the data entry of the tableau, revised and penalty programs.  On
+// return with lim.ICONT = 1 and e.stop = 0 the problem and parameters are
+// filled and IU is the open results file (forwarded to the screen for
+// "CON").
+void ENTDAT(Program prog, const Args& args, LpProblem& p, SolverParams& sp, ProblemLimits& lim,
+            Entry& e, Channel& IU);
+
+// Opens the results file name for writing: "CON" forwards to the screen.
+// Refuses the data file itself (same file under any name).  False on failure.
+bool openResults(Channel& IU, const FileName& name, const FileName& data);
+
+}  // namespace lp

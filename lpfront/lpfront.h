@@ -1,0 +1,20 @@
+// The shared front end of the solver programs: problem model and limits,
+// console dialogue, data entry, data files, modification menu, formatting
+// and parameters.
+#pragma once
+
+#include "array.h"
+#include "charset.h"
+#include "datafile.h"
+#include "entry.h"
+#include "input.h"
+#include "limits.h"
+#include "menu.h"
+#include "model.h"
+#include "names.h"
+#include "numfmt.h"
+#include "output.h"
+#include "params.h"
+#include "primitives.h"
+#include "session.h"
+#include "widths.h"

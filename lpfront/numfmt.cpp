@@ -1,0 +1,155 @@
+#include "numfmt.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace lp {
+namespace {
+
+// Right-aligns s[0..len) in w columns (in place).
+void alignRight(Field& f, int w) {
+  if (f.len >= w) return;
+  int pad = w - f.len;
+  std::memmove(f.s + pad, f.s, static_cast<size_t>(f.len));
+  std::memset(f.s, ' ', static_cast<size_t>(pad));
+  f.len = w;
+}
+
+// Drops the zero in front of the point ("0.5" -> ".5", "-0.5" -> "-.5").
+void dropLeadingZero(Field& f) {
+  int at = (f.len > 0 && f.s[0] == '-') ? 1 : 0;
+  if (f.len >= at + 2 && f.s[at] == '0' && f.s[at + 1] == '.') {
+    std::memmove(f.s + at, f.s + at + 1, static_cast<size_t>(f.len - at - 1));
+    --f.len;
+  }
+}
+
+// True when x lies exactly halfway between two multiples of 10^-d, that is
+// when x is an odd multiple of 2^-(d+1).
+bool isTie(double x, int d) {
+  if (x == 0.0 || !std::isfinite(x)) return false;
+  int e = 0;
+  double f = std::frexp(std::fabs(x), &e);
+  auto mant = static_cast<unsigned long long>(std::ldexp(f, 53));
+  int tz = __builtin_ctzll(mant);
+  return e - 53 + tz == -(d + 1);
+}
+
+void put(Field& f, const char* text) {
+  int l = static_cast<int>(std::strlen(text));
+  if (l > static_cast<int>(sizeof f.s) - f.len) l = static_cast<int>(sizeof f.s) - f.len;
+  std::memcpy(f.s + f.len, text, static_cast<size_t>(l));
+  f.len += l;
+}
+
+}  // namespace
+
+Field fmtInt(long long v, int w) {
+  Field f;
+  f.len = std::snprintf(f.s, sizeof f.s, "%lld", v);
+  alignRight(f, w);
+  return f;
+}
+
+Field fmtFixed(double x, int w, int d) {
+  Field f;
+  if (x == 0.0) x = 0.0;  // no sign for a zero
+  if (d < 0) d = 0;
+  if (!std::isfinite(x)) {
+    put(f, std::isnan(x) ? "NaN" : (x < 0 ? "-Infinity" : "Infinity"));
+    alignRight(f, w);
+    return f;
+  }
+  double v = x;
+  if (isTie(x, d)) v = std::nextafter(x, x > 0 ? INFINITY : -INFINITY);
+  f.len = std::snprintf(f.s, sizeof f.s, "%.*f", d, v);
+  if (f.len >= static_cast<int>(sizeof f.s)) f.len = static_cast<int>(sizeof f.s) - 1;
+  if (f.len > w) dropLeadingZero(f);
+  alignRight(f, w);
+  return f;
+}
+
+Field fmtExp(double x, int w, int d, char letter) {
+  Field f;
+  if (x == 0.0) x = 0.0;
+  if (!std::isfinite(x)) {
+    put(f, std::isnan(x) ? "NaN" : (x < 0 ? "-Infinity" : "Infinity"));
+    alignRight(f, w);
+    return f;
+  }
+  if (d < 1) d = 1;
+  char digits[64];
+  int exp10 = 0;
+  if (x == 0.0) {
+    for (int i = 0; i < d; ++i) digits[i] = '0';
+  } else {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%.*e", d - 1, std::fabs(x));
+    // buf: D[.DDD]e±XX
+    int k = 0;
+    for (const char* p = buf; *p && *p != 'e'; ++p)
+      if (*p != '.') digits[k++] = *p;
+    exp10 = std::atoi(std::strchr(buf, 'e') + 1) + 1;
+  }
+  if (x < 0) put(f, "-");
+  put(f, "0.");
+  std::memcpy(f.s + f.len, digits, static_cast<size_t>(d));
+  f.len += d;
+  char ex[16];
+  int ae = exp10 < 0 ? -exp10 : exp10;
+  if (ae > 99)
+    std::snprintf(ex, sizeof ex, "%c%03d", exp10 < 0 ? '-' : '+', ae);
+  else
+    std::snprintf(ex, sizeof ex, "%c%c%02d", letter, exp10 < 0 ? '-' : '+', ae);
+  put(f, ex);
+  if (f.len > w) dropLeadingZero(f);
+  alignRight(f, w);
+  return f;
+}
+
+Field fmtFreeReal(double x) {
+  Field f;
+  if (x == 0.0) {
+    put(f, "0.000000000000000E+000");
+    alignRight(f, 24);
+    return f;
+  }
+  if (!std::isfinite(x)) {
+    put(f, std::isnan(x) ? "NaN" : (x < 0 ? "-Infinity" : "Infinity"));
+    alignRight(f, 24);
+    return f;
+  }
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15e", std::fabs(x));
+  char dig[16];
+  int k = 0;
+  for (const char* p = buf; *p && *p != 'e'; ++p)
+    if (*p != '.') dig[k++] = *p;
+  int e = std::atoi(std::strchr(buf, 'e') + 1);
+  if (x < 0) put(f, "-");
+  if (e >= 0 && e <= 6) {
+    std::memcpy(f.s + f.len, dig, static_cast<size_t>(e + 1));
+    f.len += e + 1;
+    f.s[f.len++] = '.';
+    int fracDigits = 15 - e;  // digits left of the 16 significant ones
+    std::memcpy(f.s + f.len, dig + e + 1, static_cast<size_t>(fracDigits));
+    f.len += fracDigits;
+    for (int i = fracDigits; i < 15; ++i) f.s[f.len++] = '0';
+  } else {
+    f.s[f.len++] = dig[0];
+    f.s[f.len++] = '.';
+    std::memcpy(f.s + f.len, dig + 1, 15);
+    f.len += 15;
+    char ex[16];
+    std::snprintf(ex, sizeof ex, "E%c%03d", e < 0 ? '-' : '+', e < 0 ? -e : e);
+    put(f, ex);
+  }
+  alignRight(f, 24);
+  return f;
+}
+
+Field fmtFreeInt(int v) { return fmtInt(v, 11); }
+
+}  // namespace lp

@@ -1,0 +1,287 @@
+#include "output.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace lp {
+namespace {
+constexpr int kFreeWidth = 79;  // widest free-form line
+}
+
+Channel::~Channel() { close(); }
+
+void Channel::toFd(int fd) {
+  close();
+  kind_ = Kind::Fd;
+  fd_ = fd;
+  ownsFd_ = false;
+  ok_ = true;
+}
+
+bool Channel::openFile(const char* path) {
+  close();
+  int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  kind_ = Kind::Fd;
+  fd_ = fd;
+  ownsFd_ = true;
+  ok_ = true;
+  return true;
+}
+
+void Channel::toCapture(std::string* sink) {
+  close();
+  kind_ = Kind::Capture;
+  capture_ = sink;
+  ok_ = true;
+}
+
+void Channel::forwardTo(Channel* screen) {
+  close();
+  kind_ = Kind::Forward;
+  fwd_ = screen;
+  ok_ = true;
+}
+
+bool Channel::flush() {
+  if (kind_ == Kind::Forward) return fwd_->flush();
+  if (kind_ == Kind::Fd && used_ > 0) {
+    size_t off = 0;
+    while (off < used_) {
+      ssize_t w = ::write(fd_, buf_ + off, used_ - off);
+      if (w < 0) {
+        if (errno == EINTR) continue;
+        ok_ = false;
+        break;
+      }
+      off += static_cast<size_t>(w);
+    }
+  }
+  used_ = 0;
+  return ok_;
+}
+
+bool Channel::close() {
+  if (kind_ == Kind::None) return ok_;
+  if (kind_ == Kind::Forward) {
+    kind_ = Kind::None;
+    fwd_ = nullptr;
+    return ok_;
+  }
+  if (held_) {
+    held_ = false;
+    emitRaw("\n", 1);
+  }
+  if (open_ || mid_) {
+    open_ = mid_ = false;
+    emitRaw("\n", 1);
+  }
+  flush();
+  if (kind_ == Kind::Fd && ownsFd_) {
+    if (::close(fd_) != 0) ok_ = false;
+  }
+  kind_ = Kind::None;
+  fd_ = -1;
+  ownsFd_ = false;
+  capture_ = nullptr;
+  return ok_;
+}
+
+void Channel::emitRaw(const char* p, size_t n) {
+  if (kind_ == Kind::Capture) {
+    if (capture_) capture_->append(p, n);
+    return;
+  }
+  if (kind_ != Kind::Fd) return;
+  while (n > 0) {
+    if (used_ == sizeof buf_) flush();
+    size_t k = sizeof buf_ - used_;
+    if (k > n) k = n;
+    std::memcpy(buf_ + used_, p, k);
+    used_ += k;
+    p += k;
+    n -= k;
+  }
+}
+
+void Channel::emit(std::string_view utf8) {
+  if (charset_ == Charset::Utf8) {
+    emitRaw(utf8.data(), utf8.size());
+    return;
+  }
+  char tmp[512];
+  while (!utf8.empty()) {
+    // Cut at a character boundary.
+    size_t take = utf8.size() < sizeof tmp ? utf8.size() : sizeof tmp;
+    while (take < utf8.size() && take > 0 && (static_cast<unsigned char>(utf8[take]) & 0xC0) == 0x80)
+      --take;
+    size_t n = toCp437(utf8.substr(0, take), tmp);
+    emitRaw(tmp, n);
+    utf8.remove_prefix(take);
+  }
+}
+
+void Channel::startLine() {
+  if (held_) held_ = false;  // the held empty line is taken back
+  if (open_) {
+    emitRaw("\n", 1);
+    open_ = false;
+  }
+  mid_ = true;
+}
+
+void Channel::plain(std::string_view text) {
+  if (kind_ == Kind::Forward) return fwd_->plain(text);
+  startLine();
+  emit(text);
+  end();
+}
+
+void Channel::blank() {
+  if (kind_ == Kind::Forward) return fwd_->blank();
+  if (freeBlanks_)
+    plain("  ");
+  else
+    plain("    ");
+}
+
+void Channel::linbla(int k) {
+  for (int i = 0; i < k; ++i) plain("    ");
+}
+
+void Channel::empty() { plain(""); }
+
+void Channel::emptyTakenBack() {
+  if (kind_ == Kind::Forward) return fwd_->empty();
+  startLine();
+  mid_ = false;
+  held_ = true;
+}
+
+void Channel::bell() { plain(" \a"); }
+
+void Channel::prompt(std::string_view text) {
+  if (kind_ == Kind::Forward) return fwd_->prompt(text);
+  startLine();
+  emit(text);
+  mid_ = false;
+  open_ = true;
+}
+
+void Channel::more(std::string_view text) {
+  if (kind_ == Kind::Forward) return fwd_->more(text);
+  if (held_) held_ = false;
+  emit(text);
+  mid_ = false;
+  open_ = true;
+}
+
+void Channel::newLine() {
+  if (kind_ == Kind::Forward) return fwd_->newLine();
+  if (held_) held_ = false;
+  emitRaw("\n", 1);
+  open_ = false;
+  mid_ = false;
+}
+
+FreeForm Channel::free() { return FreeForm(target()); }
+
+void Channel::ff(std::string_view text) { FreeForm(target()).t(text); }
+
+Channel& Channel::put(std::string_view text) {
+  if (kind_ == Kind::Forward) {
+    fwd_->put(text);
+    return *this;
+  }
+  if (!mid_) startLine();
+  emit(text);
+  return *this;
+}
+
+Channel& Channel::blanks(int k) {
+  static constexpr char kSpaces[] = "                                                                ";
+  while (k > 0) {
+    int n = k < 64 ? k : 64;
+    put(std::string_view(kSpaces, static_cast<size_t>(n)));
+    k -= n;
+  }
+  if (!mid_ && kind_ != Kind::Forward) startLine();
+  return *this;
+}
+
+void Channel::end() {
+  if (kind_ == Kind::Forward) return fwd_->end();
+  if (!mid_) startLine();
+  emitRaw("\n", 1);
+  mid_ = false;
+}
+
+// --- FreeForm ---
+
+FreeForm::FreeForm(Channel& ch) : ch_(ch.kind_ == Channel::Kind::Forward ? *ch.fwd_ : ch) {
+  ch_.startLine();
+  ch_.emitRaw(" ", 1);
+  col_ = 1;
+}
+
+FreeForm::~FreeForm() { ch_.end(); }
+
+void FreeForm::wrap() {
+  ch_.emitRaw("\n", 1);
+  ch_.emitRaw(" ", 1);
+  col_ = 1;
+  lastNum_ = false;
+}
+
+FreeForm& FreeForm::t(std::string_view text) {
+  while (!text.empty()) {
+    int room = kFreeWidth - col_;
+    int chars = charCount(text);
+    if (chars <= room) {
+      ch_.emit(text);
+      col_ += chars;
+      break;
+    }
+    // Write what fits, then go on on the next line.
+    size_t cut = 0;
+    for (int k = 0; k < room && cut < text.size();) {
+      ++cut;
+      while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) ++cut;
+      ++k;
+    }
+    ch_.emit(text.substr(0, cut));
+    text.remove_prefix(cut);
+    wrap();
+  }
+  lastNum_ = false;
+  return *this;
+}
+
+void FreeForm::number(const Field& f) {
+  int w = f.len + (lastNum_ ? 1 : 0);
+  if (col_ + w > kFreeWidth) {
+    wrap();
+    w = f.len;
+  }
+  for (int k = f.len; k < w; ++k) ch_.emitRaw(" ", 1);
+  ch_.emitRaw(f.s, static_cast<size_t>(f.len));
+  col_ += w;
+  lastNum_ = true;
+}
+
+FreeForm& FreeForm::i(int v) {
+  number(fmtFreeInt(v));
+  return *this;
+}
+
+FreeForm& FreeForm::r(double v) {
+  number(fmtFreeReal(v));
+  return *this;
+}
+
+FreeForm& FreeForm::bellChar() { return t("\a"); }
+
+}  // namespace lp

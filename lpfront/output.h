@@ -1,0 +1,129 @@
+// The output layer: line kinds, encoding and the results file.
+//
+// A Channel is the screen, a results file, or (for the results file named
+// "CON") a forward to the screen.  Every line of every report goes through
+// one; the kinds are:
+//   plain      written exactly as given;
+//   free-form  one blank, then texts and numbers in their free-form layout,
+//              at most 79 characters a line (see FreeForm);
+//   prompt     a text after which the line stays open for the answer; the
+//              next line written starts with a line end;
+//   bell       a free-form line holding the bell character;
+//   blank      the dialogue's separator (four blanks, or a free-form line of
+//              one blank in the dual program);
+//   empty      a line of no characters.
+// Texts are UTF-8 in the source and leave in the channel's character set.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "charset.h"
+#include "numfmt.h"
+
+namespace lp {
+
+class FreeForm;
+
+class Channel {
+ public:
+  Channel() = default;
+  Channel(const Channel&) = delete;
+  Channel& operator=(const Channel&) = delete;
+  ~Channel();
+
+  // Sinks.  Each one first closes what the channel had.
+  void toFd(int fd);                  // an open descriptor, not closed by us
+  bool openFile(const char* path);    // creates or replaces; false on failure
+  void toCapture(std::string* sink);  // appends every byte to *sink (tests)
+  void forwardTo(Channel* screen);    // the device "CON": lines go to the screen
+
+  // Flushes, writes a held empty line, releases the file.  False when any
+  // write, flush or close of this channel failed.
+  bool close();
+  bool flush();
+  bool ok() const { return ok_; }
+  bool isOpen() const { return kind_ != Kind::None; }
+  // True when lines go to the screen (the "CON" device).
+  bool isConsole() const { return kind_ == Kind::Forward; }
+
+  void setCharset(Charset cs) { charset_ = cs; }
+  Charset charset() const { return charset_; }
+  // Dual program: the dialogue's blank line is a free-form line of one blank.
+  void setFreeFormBlanks(bool on) { freeBlanks_ = on; }
+
+  // --- line kinds ---
+  void plain(std::string_view text);
+  void blank();
+  void linbla(int k);  // LINBLA: k plain lines of four blanks
+  void empty();
+  // An empty line that the next line written replaces (on the console it stays).
+  void emptyTakenBack();
+  void bell();
+  void prompt(std::string_view text);
+  // Continues the open line (a prompt written on the same line).
+  void more(std::string_view text);
+  // Starts a new line: ends the open line, or writes an empty line.
+  void newLine();
+  // One free-form line; it ends when the returned builder goes away.
+  FreeForm free();
+  // A free-form line holding one text.
+  void ff(std::string_view text);
+
+  // --- plain lines built in pieces ---
+  Channel& put(std::string_view text);
+  Channel& put(const Field& f) { return put(f.view()); }
+  Channel& blanks(int k);
+  void end();
+
+ private:
+  friend class FreeForm;
+  enum class Kind { None, Fd, Capture, Forward };
+
+  Channel& target() { return kind_ == Kind::Forward ? *fwd_ : *this; }
+  void startLine();
+  void emit(std::string_view utf8);
+  void emitRaw(const char* p, size_t n);
+
+  Kind kind_ = Kind::None;
+  int fd_ = -1;
+  bool ownsFd_ = false;
+  std::string* capture_ = nullptr;
+  Channel* fwd_ = nullptr;
+  Charset charset_ = Charset::Cp437;
+  bool freeBlanks_ = false;
+  bool ok_ = true;
+  bool open_ = false;   // a prompt left the line open
+  bool mid_ = false;    // a line is being built
+  bool held_ = false;   // an empty line waits to be taken back
+  char buf_[8192];
+  size_t used_ = 0;
+};
+
+// Builder of one free-form line.  Texts are written as given right after what
+// precedes them; an integer takes 11 columns and a double 24, one more when it
+// follows another number.  A number that would pass column 79 starts a new
+// line, a text that would pass it goes on on the next line; such a line
+// starts with one blank.
+class FreeForm {
+ public:
+  explicit FreeForm(Channel& ch);
+  FreeForm(const FreeForm&) = delete;
+  FreeForm& operator=(const FreeForm&) = delete;
+  ~FreeForm();
+
+  FreeForm& t(std::string_view text);
+  FreeForm& i(int v);
+  FreeForm& r(double v);
+  // Any character, e.g. the bell.
+  FreeForm& bellChar();
+
+ private:
+  void number(const Field& f);
+  void wrap();
+  Channel& ch_;
+  int col_ = 0;
+  bool lastNum_ = false;
+};
+
+}  // namespace lp
