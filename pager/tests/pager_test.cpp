@@ -48,12 +48,6 @@ std::string FINPAG(int nlin) {
     return B(22 - nlin) + B(1) + PROMPT + B(1) + B(1);
 }
 
-std::string REPITE(const std::string& s, int n) {
-    std::string r;
-    for (int i = 0; i < n; ++i) r += s;
-    return r;
-}
-
 int CUENTA(const std::string& s, const std::string& que) {
     int n = 0;
     for (std::size_t p = s.find(que); p != std::string::npos; p = s.find(que, p + 1)) ++n;
