@@ -37,6 +37,24 @@ void ENTDAT(Program prog, const Args& args, LpProblem& p, SolverParams& sp, Prob
 
 // Opens the results file name for writing: "CON" forwards to the screen.
 // Refuses the data file itself (same file under any name).  False on failure.
+// On success the session's results channel is IU.
 bool openResults(Channel& IU, const FileName& name, const FileName& data);
+
+// Pieces of the dialogue that the dual program's older form shares.
+// The choice between keyboard and data file (0 keyboard, 1 file); banner:
+// the error banner first.
+int askInputChoice(bool banner);
+// The constraint rows typed at the keyboard: coefficients, type and
+// right-hand side of each; lessGreater: "≤" and "≥" are type answers too.
+void typeConstraints(LpProblem& p, bool lessGreater);
+// The question that follows a review answered "N": 0 all data right, 1 some
+// wrong (the menu), 2 many wrong (type them again).
+int askReviewChoice();
+// The proposed results name: the data file name up to its first "." (all of
+// it when it has none) and ".res", cut to 20; len receives its length.
+void resultsProposal(const FileName& data, FileName& proposal, int& len);
+// True when both names are the same file: the same spelling, or the same
+// device and inode.
+bool sameFile(const FileName& a, const FileName& b);
 
 }  // namespace lp

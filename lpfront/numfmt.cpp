@@ -37,6 +37,22 @@ bool isTie(double x, int d) {
   return e - 53 + tz == -(d + 1);
 }
 
+// True when x lies exactly halfway between two multiples of 10^q (any q):
+// x = (k + 1/2) 10^q, that is x = odd * 2^(q-1) * 5^q.  For q <= 0 that is
+// isTie(x, -q); for q > 0 the odd part of x must also be a multiple of 5^q.
+bool isTieAt(double x, int q) {
+  if (q <= 0) return isTie(x, -q);
+  if (x == 0.0 || !std::isfinite(x) || q > 22) return false;  // 5^23 > 2^53
+  int e = 0;
+  double f = std::frexp(std::fabs(x), &e);
+  auto mant = static_cast<unsigned long long>(std::ldexp(f, 53));
+  int tz = __builtin_ctzll(mant);
+  if (e - 53 + tz != q - 1) return false;
+  unsigned long long odd = mant >> tz, five = 1;
+  for (int i = 0; i < q; ++i) five *= 5;
+  return odd % five == 0;
+}
+
 void put(Field& f, const char* text) {
   int l = static_cast<int>(std::strlen(text));
   if (l > static_cast<int>(sizeof f.s) - f.len) l = static_cast<int>(sizeof f.s) - f.len;
@@ -64,7 +80,7 @@ Field fmtFixed(double x, int w, int d) {
   }
   double v = x;
   if (isTie(x, d)) v = std::nextafter(x, x > 0 ? INFINITY : -INFINITY);
-  f.len = std::snprintf(f.s, sizeof f.s, "%.*f", d, v);
+  f.len = std::snprintf(f.s, sizeof f.s, "%#.*f", d, v);  // the point even with no decimals
   if (f.len >= static_cast<int>(sizeof f.s)) f.len = static_cast<int>(sizeof f.s) - 1;
   if (f.len > w) dropLeadingZero(f);
   alignRight(f, w);
@@ -85,8 +101,14 @@ Field fmtExp(double x, int w, int d, char letter) {
   if (x == 0.0) {
     for (int i = 0; i < d; ++i) digits[i] = '0';
   } else {
+    // Halves round away from zero, as in the fixed form: a value exactly
+    // halfway at the last digit kept is moved off the tie first.
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%.*e", d - 1, std::fabs(x));
+    std::snprintf(buf, sizeof buf, "%.16e", std::fabs(x));
+    int e0 = std::atoi(std::strchr(buf, 'e') + 1);  // |x| = D.DDD 10^e0
+    double ax = std::fabs(x);
+    if (isTieAt(ax, e0 + 1 - d)) ax = std::nextafter(ax, INFINITY);
+    std::snprintf(buf, sizeof buf, "%.*e", d - 1, ax);
     // buf: D[.DDD]e±XX
     int k = 0;
     for (const char* p = buf; *p && *p != 'e'; ++p)

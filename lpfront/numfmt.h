@@ -17,15 +17,16 @@ struct Field {
 // Integer right-aligned in w columns.
 Field fmtInt(long long v, int w);
 
-// Fixed point: d decimals, right-aligned in w columns.  Halves round away
-// from zero on the exact binary value; a zero prints without a sign; the zero
-// of the integer part is left out when the field has no room for it.
+// Fixed point: d decimals (the point always written, "3." when d = 0),
+// right-aligned in w columns.  Halves round away from zero on the exact
+// binary value; a zero prints without a sign; the zero of the integer part is
+// left out when the field has no room for it.
 Field fmtFixed(double x, int w, int d);
 
 // Exponent form of mantissa 0.ddd (d digits), exponent letter and sign with
-// two exponent digits ("0.100000E-05"), right-aligned in w columns.  An
-// exponent that needs three digits is written as sign and three digits
-// without the letter.
+// two exponent digits ("0.100000E-05"), right-aligned in w columns; halves
+// round away from zero as in fmtFixed.  An exponent that needs three digits
+// is written as sign and three digits without the letter.
 Field fmtExp(double x, int w, int d, char letter = 'E');
 
 // Free-form double: 24 columns; fixed with 15 decimals for magnitudes in

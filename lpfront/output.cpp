@@ -73,6 +73,7 @@ bool Channel::close() {
   }
   if (held_) {
     held_ = false;
+    emit(std::string_view(heldText_, heldLen_));
     emitRaw("\n", 1);
   }
   if (open_ || mid_) {
@@ -125,7 +126,7 @@ void Channel::emit(std::string_view utf8) {
 }
 
 void Channel::startLine() {
-  if (held_) held_ = false;  // the held empty line is taken back
+  if (held_) held_ = false;  // the held line is taken back
   if (open_) {
     emitRaw("\n", 1);
     open_ = false;
@@ -154,11 +155,13 @@ void Channel::linbla(int k) {
 
 void Channel::empty() { plain(""); }
 
-void Channel::emptyTakenBack() {
-  if (kind_ == Kind::Forward) return fwd_->empty();
+void Channel::holdTakenBack(std::string_view text) {
+  if (kind_ == Kind::Forward) return fwd_->plain(text);
   startLine();
   mid_ = false;
   held_ = true;
+  heldLen_ = text.size() < kHeldMax ? text.size() : kHeldMax;
+  std::memcpy(heldText_, text.data(), heldLen_);
 }
 
 void Channel::bell() { plain(" \a"); }

@@ -58,7 +58,12 @@ class Channel {
   void linbla(int k);  // LINBLA: k plain lines of four blanks
   void empty();
   // An empty line that the next line written replaces (on the console it stays).
-  void emptyTakenBack();
+  void emptyTakenBack() { holdTakenBack(""); }
+  // The same for a line holding text (at most kHeldMax bytes): held until the
+  // next line replaces it; written at once on the console, and at close when
+  // nothing followed.
+  void holdTakenBack(std::string_view text);
+  static constexpr size_t kHeldMax = 128;
   void bell();
   void prompt(std::string_view text);
   // Continues the open line (a prompt written on the same line).
@@ -95,7 +100,9 @@ class Channel {
   bool ok_ = true;
   bool open_ = false;   // a prompt left the line open
   bool mid_ = false;    // a line is being built
-  bool held_ = false;   // an empty line waits to be taken back
+  bool held_ = false;   // a line waits to be taken back
+  char heldText_[kHeldMax];
+  size_t heldLen_ = 0;
   char buf_[8192];
   size_t used_ = 0;
 };

@@ -11,8 +11,8 @@ namespace lp {
 void LEEPAR(SolverParams& sp, int m, bool penalty);
 
 // The EPS0 / NMIT display, the approval question and the two questions
-// (steps shared with the dual program).  Returns after NMIT is accepted or
-// the values are approved.
+// (steps shared with the dual program).  Starts from EPS0 = 0.000001 and
+// NMIT = 3 m; returns after NMIT is accepted or the values are approved.
 void askEpsNmit(SolverParams& sp, int m);
 
 }  // namespace lp

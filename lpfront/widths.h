@@ -34,10 +34,32 @@ Label3 ETIQX(int j);
 void DIGIT2(int n, int& tens, int& units);
 void DIGIT3(int n, int& hundreds, int& tens, int& units);
 
+// Block cutting: a printed table line starts with a 5-character row label;
+// columns jFirst, jFirst+1, ... join the block while it holds fewer than 20
+// and used + W(j) <= LINW (used starts at 5).  A column too wide for any line
+// forms a block of its own, so a block always holds at least one column.
+// Returns the last column of the block (<= jLast) and leaves its width in used.
+inline constexpr int kMaxBlockCols = 20;
+int BLOQUE(const IVec& W, int jFirst, int jLast, int LINW, int& used);
+
+// Which program's listing LISDAT writes.
+enum class ListingVariant {
+  Plain,    // tableau and penalty programs
+  Revised,  // revised program: its own ending and its own parameter lines
+  Dual,     // dual program: no parameter lines, nothing taken back
+};
+
 // LISDAT: the "DATOS INICIALES" listing of the problem into the results
 // file.  Stores b into column n+1 of A, c into row m+1 and 0 at (m+1, n+1).
-// dual: the dual program's variant of the listing.
+// Plain and Revised end with the EPS0 and NMIT lines; Dual leaves them to its
+// driver.  Where a line is taken back, the results file named "CON" (IU
+// forwarding to the screen) keeps it.
 void LISDAT(Channel& IU, LpProblem& p, const SolverParams& sp, const ProblemLimits& lim,
-            bool dual = false);
+            ListingVariant variant = ListingVariant::Plain);
+// dual: the dual program's variant of the listing.
+inline void LISDAT(Channel& IU, LpProblem& p, const SolverParams& sp, const ProblemLimits& lim,
+                   bool dual) {
+  LISDAT(IU, p, sp, lim, dual ? ListingVariant::Dual : ListingVariant::Plain);
+}
 
 }  // namespace lp

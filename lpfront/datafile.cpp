@@ -1,0 +1,511 @@
+#include "datafile.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+#include "charset.h"
+#include "limits.h"
+#include "numfmt.h"
+#include "session.h"
+
+namespace lp {
+namespace {
+
+constexpr double kEpsDefault = 0.000001;
+// The single-precision value of 0.1: an EPS0 from here on is suspicious.
+constexpr double kEpsSuspicious = 0.10000000149011612;
+
+// The input error report of a read that has no fallback; the run ends.
+[[noreturn]] void readFailure(std::string_view item, int number, int line) {
+  {
+    FreeForm f = scr().free();
+    f.t(" ERROR DE LECTURA EN ARCHIVO DE DATOS : ").t(item);
+    if (number > 0) f.i(number);
+    f.t(" , línea ").i(line);
+  }
+  stopRun(1);
+}
+
+// The line a failed free-form read stopped on: the bad line itself, or the
+// missing line after the last one at the end of the file.
+int failedLine(const LineInput& in, ReadStatus st) {
+  return st == kReadEnd ? in.lineNo() + 1 : in.lineNo();
+}
+
+// Tests a count just read against its limits.  Above max: the message
+// between two blank lines, ICONT = 0, false.  Below 1: the same with the
+// other message, and the run ends with status 1.
+bool countFits(int v, int max, std::string_view over, std::string_view under,
+               ProblemLimits& lim) {
+  if (v > max) {
+    scr().blank();
+    scr().ff(over);
+    scr().blank();
+    lim.ICONT = 0;
+    return false;
+  }
+  if (v < 1) {
+    scr().blank();
+    scr().ff(under);
+    scr().blank();
+    lim.ICONT = 0;
+    stopRun(1);
+  }
+  return true;
+}
+
+bool fitsVars(int n, ProblemLimits& lim) {
+  int max = lim.NMAX < kMaxVars ? lim.NMAX : kMaxVars;
+  return countFits(n, max, " No. DE VARIABLES MAYOR AL MAXIMO", " No. DE VARIABLES MENOR QUE 1", lim);
+}
+
+bool fitsRows(int m, const LpProblem& p, ProblemLimits& lim) {
+  int max = lim.MMAX < kMaxRows ? lim.MMAX : kMaxRows;
+  if (max > p.A.ldt() - 1) max = p.A.ldt() - 1;
+  return countFits(m, max, " No. DE RESTRICCIONES MAYOR AL MAXIMO",
+                   " No. DE RESTRICCIONES MENOR QUE 1", lim);
+}
+
+// Reads c(1..n) in free form.
+ReadStatus readCosts(LineInput& in, int n, RVec& c) {
+  FreeRead r(in);
+  for (int j = 1; j <= n; ++j) {
+    ReadStatus st = r.real(c(j));
+    if (st != kReadOk) return st;
+  }
+  return kReadOk;
+}
+
+// Reads the coefficients of row i, A(i, 1..n), in free form.
+ReadStatus readRow(LineInput& in, int n, Matrix& A, int i) {
+  FreeRead r(in);
+  for (int j = 1; j <= n; ++j) {
+    ReadStatus st = r.real(A(i, j));
+    if (st != kReadOk) return st;
+  }
+  return kReadOk;
+}
+
+ReadStatus readOneInt(LineInput& in, int& v) {
+  FreeRead r(in);
+  return r.integer(v);
+}
+
+ReadStatus readOneReal(LineInput& in, double& v) {
+  FreeRead r(in);
+  return r.real(v);
+}
+
+// Splits a plain-layout type line: the type code of column 1 and the text of
+// columns 2 to 80.
+int plainType(std::string_view line, std::string_view& text) {
+  int len = 0;
+  int code = firstCp437(line, len);
+  text = columns(line.substr(static_cast<size_t>(len)), 1, 79);
+  return TIPRES(code >= 0 && code < 128 ? static_cast<char>(code) : '?');
+}
+
+// Splits a labelled-layout type line: the type code of column 1 and bi from
+// columns 2 to 31 (15 implied decimals).  False when bi cannot be read.
+bool labelledType(std::string_view line, int& t, double& bi) {
+  int len = 0;
+  t = TIPRES_DUAL(line, len);
+  return fixedReal(columns(line.substr(static_cast<size_t>(len)), 1, 30), 15, bi);
+}
+
+// The plain line of a wrong or suspicious parameter: the value, two blanks
+// and the text.
+void paramLine(const Field& value, std::string_view text) {
+  scr().bell();
+  scr().put(value).put("  ").put(text).end();
+}
+
+char typeChar(int tipo) {
+  switch (tipo) {
+    case kLess: return '<';
+    case kEqual: return '=';
+    case kGreater: return '>';
+    default: return '?';
+  }
+}
+
+// Values of a vector, five to a line, each in 15 columns with 6 decimals and
+// a blank.
+template <class Get>
+void writeValues(Channel& out, int n, Get get) {
+  for (int j = 1; j <= n; ++j) {
+    out.put(fmtFixed(get(j), 15, 6)).put(" ");
+    if (j % 5 == 0 || j == n) out.end();
+  }
+}
+
+}  // namespace
+
+// LEEDAT: reads the problem and its parameters, acknowledging every item.
+int LEEDAT(LineInput& in, LpProblem& p, SolverParams& sp, ProblemLimits& lim, bool penalty) {
+  lim.ICONT = 1;
+  ReadStatus st;
+
+  int n = 0;
+  st = readOneInt(in, n);
+  if (st != kReadOk) readFailure("N", 0, failedLine(in, st));
+  p.n = n;
+  scr().ff(" Vo. Bo. lectura de  N ");
+  if (!fitsVars(n, lim)) return 0;
+
+  int m = 0;
+  st = readOneInt(in, m);
+  if (st != kReadOk) readFailure("M", 0, failedLine(in, st));
+  p.m = m;
+  scr().ff(" Vo. Bo. lectura de  M ");
+  if (!fitsRows(m, p, lim)) return 0;
+
+  int imin = LEEIMIN(in);
+  if (imin == -3) readFailure("IMIN", 0, in.lineNo() + 1);
+  if (imin != 1 && imin != 0) {
+    scr().ff(" ERROR en lectura de  IMIN : min  o  max ");
+    return 1;
+  }
+  p.IMIN = imin;
+  scr().ff(" Vo. Bo. lectura de  IMIN : min  o  max ");
+
+  st = readCosts(in, n, p.c);
+  if (st != kReadOk) readFailure("C", 0, failedLine(in, st));
+  scr().ff(" Vo. Bo. lectura de  C ");
+
+  for (int i = 1; i <= m; ++i) {
+    st = readRow(in, n, p.A, i);
+    if (st != kReadOk) readFailure("coeficientes de la restricción", i, failedLine(in, st));
+    std::string_view line;
+    if (!in.getLine(line)) readFailure("tipo de la restricción", i, in.lineNo() + 1);
+    std::string_view text;
+    int t = plainType(line, text);
+    double bi = 0.0;
+    if (!LEENUM(text, bi)) {
+      scr().free().t(" error en lectura de term. indep.").i(i);
+      return 1;
+    }
+    p.b(i) = bi;
+    scr().free().t(" Vo. Bo. lectura de  restricción ").i(i);
+    p.TIPO(i) = t;
+    if (t == kBadType) {
+      scr().blank();
+      scr().bell();
+      scr().ff(" tipo de restricción  ERRONEO ");
+      return 1;
+    }
+  }
+
+  double eps = 0.0;
+  st = readOneReal(in, eps);
+  if (st != kReadOk) {
+    sp.EPS0 = kEpsDefault;
+    scr().free().bellChar().t(" falta valor de  EPS0");
+    scr().ff(" valor por defecto :   0.000001");
+  } else if (eps <= 0.0) {
+    paramLine(fmtExp(eps, 16, 8), "VALOR ERRONEO DE EPS0, LEIDO EN ARCHIVO");
+    sp.EPS0 = kEpsDefault;
+  } else if (eps >= kEpsSuspicious) {
+    sp.EPS0 = eps;
+    paramLine(fmtExp(eps, 16, 8), "VALOR SOSPECHOSO DE EPS0, LEIDO EN ARCHIVO");
+  } else {
+    sp.EPS0 = eps;
+    scr().ff(" Vo. Bo. lectura de  EPS0 ");
+  }
+
+  int nmit = 0;
+  st = readOneInt(in, nmit);
+  if (st != kReadOk) {
+    sp.NMIT = 3 * m;
+    scr().bell();
+    scr().ff(" falta valor de  NMIT : núm. máx. de iteraciones");
+    scr().free().t(" valor por defecto :  ").i(sp.NMIT);
+  } else if (nmit < 1) {
+    paramLine(fmtInt(nmit, 5), "VALOR ERRONEO DE NMIT, LEIDO EN ARCHIVO");
+    sp.NMIT = 3 * m;
+  } else if (nmit > 10 * m) {
+    sp.NMIT = nmit;
+    paramLine(fmtInt(nmit, 5), "VALOR SOSPECHOSO DE NMIT, LEIDO EN ARCHIVO");
+  } else {
+    sp.NMIT = nmit;
+    scr().ff(" Vo. Bo. lectura de  NMIT ");
+  }
+
+  int irp = 0;
+  st = readOneInt(in, irp);
+  if (st != kReadOk) {
+    sp.IRP = 0;
+    scr().bell();
+    scr().ff(" falta valor de IRP : indicador de resultados parc.");
+    scr().free().t(" valor por defecto :  ").i(0);
+  } else if (irp < 0 || irp > 3) {
+    paramLine(fmtInt(irp, 5), "VALOR ERRONEO DE INDICADOR DE RESULTADOS");
+    sp.IRP = 0;
+  } else {
+    sp.IRP = irp;
+    scr().ff(" Vo. Bo. lectura de  IRP ");
+  }
+
+  if (penalty) {
+    int ip = 0;
+    st = readOneInt(in, ip);
+    if (st != kReadOk) {
+      sp.IP_R_CA = 1;
+      scr().bell();
+      scr()
+          .free()
+          .t(" falta valor de IP_R_CA: indicador de prioridad ")
+          .t(" relativa para costos reducidos artificiales.");
+      scr().free().t(" valor por defecto :  ").i(1);
+    } else if (ip < 0 || ip > 1) {
+      paramLine(fmtInt(ip, 5), "VALOR ERRONEO DE INDICADOR DE RESULTADOS");
+      sp.IP_R_CA = 1;
+    } else {
+      sp.IP_R_CA = ip;
+      scr().ff(" Vo. Bo. lectura de  IP_R_CA ");
+    }
+  }
+
+  scr().ff("");
+  scr().ff(" Fin de lectura de archivo de datos ");
+  return 0;
+}
+
+// GRADAT: writes the problem and its parameters in the plain layout.
+void GRADAT(Channel& out, const LpProblem& p, const SolverParams& sp, bool penalty) {
+  out.put(fmtInt(p.n, 5)).end();
+  out.put(fmtInt(p.m, 5)).end();
+  out.plain(p.IMIN == 1 ? "min" : "max");
+  writeValues(out, p.n, [&](int j) { return p.c(j); });
+  out.plain("    ");
+  for (int i = 1; i <= p.m; ++i) {
+    writeValues(out, p.n, [&](int j) { return p.A(i, j); });
+    char t[2] = {typeChar(p.TIPO(i)), '\0'};
+    out.put(t).put(fmtFixed(p.b(i), 14, 6)).end();
+  }
+  out.put(fmtExp(sp.EPS0, 12, 6)).end();
+  out.put(fmtInt(sp.NMIT, 5)).end();
+  out.put(fmtInt(sp.IRP, 5)).end();
+  if (penalty) out.put(fmtInt(sp.IP_R_CA, 5)).end();
+}
+
+// LEENUM: scans one number from a text field (a type line's columns 2-80).
+bool LEENUM(std::string_view text, double& value) {
+  value = 0.0;
+  size_t L = text.size();
+  while (L > 0 && text[L - 1] == ' ') --L;
+  if (L == 0) return false;
+  size_t s = 0;
+  while (text[s] == ' ') ++s;
+  size_t e = s;
+  while (e < L && text[e] != ' ') ++e;
+  std::string_view tok = text.substr(s, e - s);  // what follows is ignored
+  const size_t none = std::string_view::npos;
+  size_t dot = tok.find('.');
+  size_t ex = tok.find_first_of("DdEe");
+
+  // Parts as [from, to) ranges of the token.
+  double sign = 1.0;
+  size_t intFrom = 0, intTo = 0;
+  if (dot != 0) {
+    if (tok[0] == '+' || tok[0] == '-') {
+      if (tok[0] == '-') sign = -1.0;
+      intFrom = 1;
+    }
+    intTo = dot != none ? dot : (ex != none ? ex : tok.size());
+    if (intTo < intFrom) intTo = intFrom;
+  }
+  size_t fracFrom = 0, fracTo = 0;
+  if (dot != none) {
+    fracFrom = dot + 1;
+    fracTo = ex != none ? ex : tok.size();
+    if (fracTo < fracFrom) fracTo = fracFrom;
+  }
+  size_t expFrom = 0, expTo = 0;
+  long long expSign = 1;
+  if (ex != none) {
+    expFrom = ex + 1;
+    expTo = tok.size();
+    if (expFrom < expTo && (tok[expFrom] == '+' || tok[expFrom] == '-')) {
+      if (tok[expFrom] == '-') expSign = -1;
+      ++expFrom;
+    }
+    if (expFrom == expTo) return false;
+  }
+  if (intFrom == intTo && fracFrom == fracTo) return false;
+
+  auto digits = [&](size_t from, size_t to) {
+    for (size_t k = from; k < to; ++k)
+      if (tok[k] < '0' || tok[k] > '9') return false;
+    return true;
+  };
+  if (!digits(intFrom, intTo) || !digits(fracFrom, fracTo) || !digits(expFrom, expTo)) return false;
+
+  double I = 0.0;
+  for (size_t k = intFrom; k < intTo; ++k) I = I * 10.0 + (tok[k] - '0');
+  double F = 0.0;
+  for (size_t k = fracFrom; k < fracTo; ++k) F = F * 10.0 + (tok[k] - '0');
+  if (fracTo > fracFrom) F *= std::pow(10.0, -static_cast<double>(fracTo - fracFrom));
+  // The exponent is a 32-bit integer: more is not a number.
+  long long P = 0;
+  for (size_t k = expFrom; k < expTo; ++k) {
+    P = P * 10 + (tok[k] - '0');
+    if (P > INT_MAX) return false;
+  }
+  P *= expSign;
+  double x = (I + F) * std::pow(10.0, static_cast<double>(P)) * sign;
+  if (!std::isfinite(x)) return false;
+  value = x;
+  return true;
+}
+
+// LEEIMIN: reads the sense word from the first 10 characters of a line.
+int LEEIMIN(LineInput& in) {
+  std::string_view line;
+  if (!in.getLine(line)) return -3;
+  std::string_view f = line.substr(0, 10);
+  size_t L = f.size();
+  while (L > 0 && f[L - 1] == ' ') --L;
+  if (L != 3) return -1;
+  f = f.substr(0, 3);
+  if (f == "min" || f == "Min" || f == "MIN") return 1;
+  if (f == "max" || f == "Max" || f == "MAX") return 0;
+  return -1;
+}
+
+int TIPRES_DUAL(std::string_view line, int& len) {
+  int code = firstCp437(line, len);
+  if (code == 243) return kLess;     // ≤
+  if (code == 242) return kGreater;  // ≥
+  return TIPRES(code >= 0 && code < 128 ? static_cast<char>(code) : '?');
+}
+
+bool fixedReal(std::string_view field, int implied, double& v) {
+  char tok[128];
+  size_t n = 0;
+  for (char ch : field) {
+    if (ch == ' ') continue;
+    if (n == sizeof tok) return false;
+    tok[n++] = ch;
+  }
+  if (n == 0) return false;
+  std::string_view t(tok, n);
+  if (t.find('.') != std::string_view::npos) return parseReal(t, v);
+  // No point: the digits carry `implied` decimals.
+  size_t ex = t.find_first_of("DdEe");
+  int e = 0;
+  if (ex != std::string_view::npos && !parseInt(t.substr(ex + 1), e)) return false;
+  std::string_view mant = t.substr(0, ex);
+  char scaled[sizeof tok + 32];
+  int len = std::snprintf(scaled, sizeof scaled, "%.*se%lld", static_cast<int>(mant.size()),
+                          mant.data(), static_cast<long long>(e) - implied);
+  if (len <= 0 || len >= static_cast<int>(sizeof scaled)) return false;
+  return parseReal(std::string_view(scaled, static_cast<size_t>(len)), v);
+}
+
+// LEEDAT_DUAL: reads a problem in the labelled layout, acknowledging every
+// item.
+int LEEDAT_DUAL(LineInput& in, LpProblem& p, ProblemLimits& lim) {
+  lim.ICONT = 1;
+  std::string_view line;
+  ReadStatus st;
+
+  int n = 0;
+  if (!in.getLine(line)) readFailure("N", 0, in.lineNo() + 1);
+  if (!intField(line, 21, 40, n)) readFailure("N", 0, in.lineNo());
+  p.n = n;
+  scr().ff(" Vo. Bo. lectura de  N ");
+  if (!fitsVars(n, lim)) return 0;
+
+  if (!in.getLine(line)) readFailure("C", 0, in.lineNo() + 1);  // the label of c
+  st = readCosts(in, n, p.c);
+  if (st != kReadOk) readFailure("C", 0, failedLine(in, st));
+  scr().ff(" Vo. Bo. lectura de  C ");
+
+  int imin = 0;
+  if (!in.getLine(line)) readFailure("IMIN", 0, in.lineNo() + 1);
+  if (!intField(line, 21, 40, imin)) readFailure("IMIN", 0, in.lineNo());
+  p.IMIN = imin;
+  scr().ff(" Vo. Bo. lectura de  IMIN : min  o  max ");
+
+  int m = 0;
+  if (!in.getLine(line)) readFailure("M", 0, in.lineNo() + 1);
+  if (!intField(line, 21, 40, m)) readFailure("M", 0, in.lineNo());
+  p.m = m;
+  scr().ff(" Vo. Bo. lectura de  M ");
+  if (!fitsRows(m, p, lim)) return 0;
+
+  for (int i = 1; i <= m; ++i) {
+    if (!in.getLine(line)) readFailure("coeficientes de la restricción", i, in.lineNo() + 1);
+    st = readRow(in, n, p.A, i);
+    if (st != kReadOk) readFailure("coeficientes de la restricción", i, failedLine(in, st));
+    if (!in.getLine(line)) readFailure("tipo de la restricción", i, in.lineNo() + 1);
+    int t = kBadType;
+    double bi = 0.0;
+    if (!labelledType(line, t, bi)) readFailure("tipo de la restricción", i, in.lineNo());
+    p.b(i) = bi;
+    scr().free().t(" Vo. Bo. lectura de  restricción ").i(i);
+    p.TIPO(i) = t;
+    if (t == kBadType) {
+      scr().blank();
+      scr().bell();
+      scr().ff(" tipo de restricción  ERRONEO ");
+      return 1;
+    }
+  }
+  return 0;
+}
+
+// GRADAT_DUAL: writes the problem in the labelled layout.
+void GRADAT_DUAL(Channel& out, const LpProblem& p) {
+  out.put(" no. de var.   : n =").put(fmtInt(p.n, 4)).end();
+  out.ff("coef. de la función objetivo : Ci");
+  writeValues(out, p.n, [&](int j) { return p.c(j); });
+  out.put(" 1 = min ; 0 = max :").put(fmtInt(p.IMIN, 2)).end();
+  out.put(" no. de restr. : m =").put(fmtInt(p.m, 4)).end();
+  for (int i = 1; i <= p.m; ++i) {
+    out.put(" restr.").put(fmtInt(i, 3)).end();
+    writeValues(out, p.n, [&](int j) { return p.A(i, j); });
+    char t[2] = {typeChar(p.TIPO(i)), '\0'};
+    out.put(t).put(fmtFixed(p.b(i), 15, 6)).end();
+  }
+}
+
+bool readStoredHead(LineInput& in, StoredProblem& sp, bool labelled) {
+  std::string_view line;
+  if (labelled) {
+    if (!in.getLine(line) || !intField(line, 21, 40, sp.n)) return false;
+    if (sp.n < 1 || sp.n > kMaxVars) return false;
+    if (!in.getLine(line)) return false;  // the label of c
+    if (readCosts(in, sp.n, sp.c) != kReadOk) return false;
+    if (!in.getLine(line)) return false;  // IMIN
+    if (!in.getLine(line) || !intField(line, 21, 40, sp.m)) return false;
+  } else {
+    if (readOneInt(in, sp.n) != kReadOk || readOneInt(in, sp.m) != kReadOk) return false;
+    if (sp.n < 1 || sp.n > kMaxVars) return false;
+    if (!in.getLine(line)) return false;  // the sense line
+    if (readCosts(in, sp.n, sp.c) != kReadOk) return false;
+  }
+  return sp.m >= 1 && sp.m <= kMaxRows;
+}
+
+bool readStoredRow(LineInput& in, int n, RVec& a, int& t, double& bi, bool labelled) {
+  t = kBadType;
+  bi = 0.0;
+  if (n < 1 || n > kMaxVars) return false;
+  std::string_view line;
+  if (labelled && !in.getLine(line)) return false;  // the " restr." label
+  if (readCosts(in, n, a) != kReadOk) return false;
+  if (!in.getLine(line)) return false;
+  if (labelled) {
+    if (!labelledType(line, t, bi)) return false;
+  } else {
+    std::string_view text;
+    t = plainType(line, text);
+    if (!LEENUM(text, bi)) return false;
+  }
+  return t != kBadType;
+}
+
+}  // namespace lp

@@ -1,0 +1,333 @@
+// Data entry of the tableau, revised and penalty programs: the problem from
+// the keyboard (typed, reviewed, corrected, saved) or from a data file, the
+// parameters, and the results file.
+#include "entry.h"
+
+#include <sys/stat.h>
+
+#include "datafile.h"
+#include "input.h"
+#include "menu.h"
+#include "numfmt.h"
+#include "params.h"
+#include "primitives.h"
+#include "session.h"
+
+namespace lp {
+namespace {
+
+// What tells the programs' data entry apart; everything else is shared.
+struct EntryVariant {
+  const char* saveName;  // offered when the typed data are saved
+  bool review;           // "Estan bien los datos" and the modification menu
+  bool penalty;          // IP_R_CA: asked after IRP, saved and read as a file line
+  bool showNmitIrp;      // " NMIT,IRP" shown once the save file is open
+  // The instruction lines that differ.
+  const char* formLine;
+  const char* typeLine;
+  const char* lessLine;
+  const char* greaterLine;
+};
+
+constexpr EntryVariant kTableauEntry{
+    "ejproli.dat",
+    true,
+    false,
+    false,
+    "  ai1 x1 + ai2 x2 + ... + ain xn  <= = >=  bi",
+    "    -  el tipo de restricción : <  =  >",
+    "                 <  significará  <=",
+    "                 >  significará  >=",
+};
+
+constexpr EntryVariant kRevisedEntry{
+    "ejproli.dat",
+    false,
+    false,
+    true,
+    "  ai1 x1 + ai2 x2 + ... + ain xn  <=  =  >=  bi",
+    "    -  el tipo de restricción : <=  =  >=",
+    "                 <  significará  <= ",
+    "                 >  significará  >= ",
+};
+
+constexpr EntryVariant kPenaltyEntry{
+    "ejpenal.dat",
+    true,
+    true,
+    false,
+    "  ai1 x1 + ai2 x2 + ... + ain xn  <= = >=  bi",
+    "    -  el tipo de restricción : <  =  >",
+    "                 <  significará  <=",
+    "                 >  significará  >=",
+};
+
+// The dual program has a dialogue of its own; it is given the tableau form.
+const EntryVariant& variantOf(Program prog) {
+  switch (prog) {
+    case Program::Revised: return kRevisedEntry;
+    case Program::Penalty: return kPenaltyEntry;
+    default: return kTableauEntry;
+  }
+}
+
+void instructions(const EntryVariant& v) {
+  Channel& s = scr();
+  s.blank();
+  s.ff("Entrada de datos de las restricciones de la forma :");
+  s.blank();
+  s.ff(v.formLine);
+  s.blank();
+  s.ff(" para cada restricción entre :");
+  s.blank();
+  s.put("     -  los coeficientes  ai1 ai2 ... ain ,").put(" separados por 1 espacio o más").end();
+  s.ff(v.typeLine);
+  s.ff(v.lessLine);
+  s.ff(v.greaterLine);
+  s.ff("    -  el término independiente  bi ");
+  s.blank();
+}
+
+// Saves the typed data; asks again (with the bell) until a file could be
+// opened and written in full.  The data file name becomes the file saved.
+void saveTyped(const EntryVariant& v, const LpProblem& p, const SolverParams& sp, Entry& e) {
+  Channel& s = scr();
+  for (bool again = false;; again = true) {
+    if (again) PITIDO();
+    s.blank();
+    s.blank();
+    s.blank();
+    s.prompt(" Nombre del archivo para grabar los datos :  ? ");
+    s.more(v.saveName);
+    s.more("  ? ");
+    e.data.set(answerLine());
+    if (e.data.blank()) e.data.set(v.saveName);
+    char path[FileName::kLen + 1];
+    e.data.path(path);
+    Channel file;
+    if (!file.openFile(path)) continue;
+    if (v.showNmitIrp) s.free().t(" NMIT,IRP").i(sp.NMIT).i(sp.IRP);
+    GRADAT(file, p, sp, v.penalty);
+    if (file.close()) return;
+  }
+}
+
+// The keyboard path up to the saved data file.  False when the run ends
+// (n = 0, or the menu exceeded a limit).
+bool keyboardEntry(const EntryVariant& v, LpProblem& p, SolverParams& sp, ProblemLimits& lim,
+                   Entry& e) {
+  Channel& s = scr();
+  for (;;) {
+    s.blank();
+    p.n = LEEINT(" número de variables     :  n  :", 0, lim.NMAX);
+    if (p.n == 0) {
+      lim.ICONT = 0;
+      return false;
+    }
+    lim.ICONT = 1;
+    s.blank();
+    p.m = LEEINT(" número de restricciones :  m  :", 1, lim.MMAX);
+    p.IMIN = PREGMIN();
+    s.blank();
+    LEEFIL("Entre los", p.n, "coeficientes Ci", p.n, p.c);
+    instructions(v);
+    typeConstraints(p, false);
+    if (!v.review) break;
+    s.blank();
+    if (PREGS("Estan bien los datos") == 1) break;
+    int k = askReviewChoice();
+    if (k == 2) continue;
+    if (k == 1) {
+      MENMOD(p, lim);
+      if (lim.ICONT == 0) return false;
+    }
+    break;
+  }
+  LEEPAR(sp, p.m, v.penalty);
+  saveTyped(v, p, sp, e);
+  return true;
+}
+
+// The results file: from the second argument, or the proposal and the
+// question.  False (with e.stop = 1) when the argument names no usable file.
+bool resultsFile(const Args& args, Entry& e, Channel& IU) {
+  Channel& s = scr();
+  e.results = args(2);
+  if (!e.results.blank()) {
+    if (openResults(IU, e.results, e.data)) return true;
+    PITIDO();
+    s.blank();
+    s.blank();
+    s.free().t("  ").t(e.results.padded()).t(" NOMBRE ERRONEO DE ARCHIVO PARA RESULTADOS");
+    s.blank();
+    s.blank();
+    e.stop = 1;
+    return false;
+  }
+  int len = 0;
+  resultsProposal(e.data, e.results, len);
+  for (;;) {
+    s.blank();
+    s.blank();
+    s.blank();
+    s.prompt(" Nombre del  archivo  para los  resultados  ?  ");
+    s.more(e.results.padded().substr(0, static_cast<size_t>(len)));
+    s.more("  ? ");
+    FileName answer;
+    answer.set(answerLine());
+    if (answer.blank()) {
+      if (openResults(IU, e.results, e.data)) return true;
+      // The data file itself is refused like any name that cannot be
+      // opened; any other failure ends the run.
+      if (sameFile(e.results, e.data)) continue;
+      s.free().t(" ERROR: NO SE PUEDE ABRIR EL ARCHIVO DE RESULTADOS  ").t(e.results.trimmed());
+      stopRun(1);
+    }
+    e.results = answer;
+    if (openResults(IU, e.results, e.data)) return true;
+  }
+}
+
+}  // namespace
+
+void Args::set(int argc, char** argv) {
+  for (FileName& x : a) x.setBlank();
+  count = 0;
+  for (int k = 1; k < argc && count < kMax; ++k) a[count++].set(argv[k]);
+}
+
+int askInputChoice(bool banner) {
+  Channel& s = scr();
+  if (banner) BANERR();
+  s.blank();
+  s.ff(" Como va a entrar los datos ?");
+  s.blank();
+  s.ff(" 0  :  desde el TECLADO");
+  s.blank();
+  s.prompt("  1  :  desde un ARCHIVO");
+  return PREG0("                           ");
+}
+
+void typeConstraints(LpProblem& p, bool lessGreater) {
+  Channel& s = scr();
+  RVec FILA;  // the row buffer
+  for (int i = 1; i <= p.m; ++i) {
+    s.newLine();
+    s.prompt(" Restr.");
+    s.more(fmtInt(i, 3).view());
+    s.more(" ;");
+    LEEFIL("entre los", p.n, "coef. aij", p.n, FILA);
+    for (int j = 1; j <= p.n; ++j) p.A(i, j) = FILA(j);
+    p.TIPO(i) = PREGTIP(lessGreater);
+    p.b(i) = LEEREA("Entre el término independiente bi ");
+  }
+}
+
+int askReviewChoice() {
+  Channel& s = scr();
+  s.blank();
+  s.ff("  0  :  Todos los datos están bien");
+  s.blank();
+  s.ff("  1  :  Algunos datos están mal");
+  s.blank();
+  s.ff("  2  :  Muchos datos están mal");
+  s.blank();
+  return LEEINT("                                 0/1/2/ ", 0, 2);
+}
+
+void resultsProposal(const FileName& data, FileName& proposal, int& len) {
+  std::string_view name = data.trimmed();
+  size_t dot = name.find('.');
+  if (dot != std::string_view::npos) name = name.substr(0, dot);
+  char text[FileName::kLen + 8];
+  size_t n = 0;
+  for (char ch : name) text[n++] = ch;
+  for (char ch : std::string_view(".res")) text[n++] = ch;
+  if (n > FileName::kLen) n = FileName::kLen;
+  proposal.set(std::string_view(text, n));
+  len = static_cast<int>(n);
+}
+
+bool sameFile(const FileName& a, const FileName& b) {
+  if (a.blank() || b.blank()) return false;
+  if (a.trimmed() == b.trimmed()) return true;
+  char pa[FileName::kLen + 1], pb[FileName::kLen + 1];
+  a.path(pa);
+  b.path(pb);
+  struct stat sa, sb;
+  if (::stat(pa, &sa) != 0 || ::stat(pb, &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool openResults(Channel& IU, const FileName& name, const FileName& data) {
+  if (name.trimmed() == "CON") {
+    IU.forwardTo(&scr());
+    session().results = &IU;
+    return true;
+  }
+  if (name.blank() || sameFile(name, data)) return false;
+  char path[FileName::kLen + 1];
+  name.path(path);
+  if (!IU.openFile(path)) return false;
+  IU.setCharset(scr().charset());
+  session().results = &IU;
+  return true;
+}
+
+void ENTDAT(Program prog, const Args& args, LpProblem& p, SolverParams& sp, ProblemLimits& lim,
+            Entry& e, Channel& IU) {
+  const EntryVariant& v = variantOf(prog);
+  Channel& s = scr();
+  e.stop = 0;
+  lim.ICONT = 1;
+  if (lim.NMAX > kMaxVars) {
+    PITIDO();
+    s.ff(" dimension insuficiente de arreglo FILA ");
+    lim.ICONT = 0;
+    return;
+  }
+  e.data = args(1);
+  bool askChoice = e.data.blank();
+  bool banner = false;      // the last name typed could not be opened
+  bool emptyName = false;   // the name question got an empty answer: no file
+  for (;;) {
+    if (askChoice) {
+      int k = askInputChoice(banner);
+      banner = false;
+      if (k == 0) {
+        if (!keyboardEntry(v, p, sp, lim, e)) return;
+        break;
+      }
+    }
+    askChoice = true;
+    bool typed = false;
+    if (e.data.blank()) {
+      s.blank();
+      s.blank();
+      s.blank();
+      s.prompt(" Nombre del archivo de datos  :  ?  ");
+      e.data.set(answerLine());
+      emptyName = e.data.blank();
+      if (emptyName) e.data.set("X...");
+      typed = true;
+    }
+    char path[FileName::kLen + 1];
+    e.data.path(path);
+    LineInput in;
+    if (emptyName || !in.openFile(path)) {
+      banner = typed;
+      continue;
+    }
+    int err = LEEDAT(in, p, sp, lim, v.penalty);
+    in.close();
+    if (lim.ICONT == 0) return;
+    if (err != 0) {
+      e.stop = 1;
+      return;
+    }
+    break;
+  }
+  resultsFile(args, e, IU);
+}
+
+}  // namespace lp

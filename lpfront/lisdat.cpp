@@ -1,0 +1,140 @@
+// LISDAT (listado de datos): the initial data listing "DATOS INICIALES" that
+// opens the results file: sizes, sense, the table of c, A, type and b in
+// blocks of columns, and the parameters.
+#include "numfmt.h"
+#include "output.h"
+#include "widths.h"
+
+namespace lp {
+namespace {
+
+// The type symbol of a constraint row: two characters ("<=", "= ", ">="), or
+// one in the dual program ("≤", "=", "≥").
+std::string_view typeSymbol(int tipo, bool dual) {
+  if (dual) return tipo < 0 ? "≤" : (tipo == 0 ? "=" : "≥");
+  return tipo < 0 ? "<=" : (tipo == 0 ? "= " : ">=");
+}
+
+}  // namespace
+
+void LISDAT(Channel& IU, LpProblem& p, const SolverParams& sp, const ProblemLimits& lim,
+            ListingVariant variant) {
+  const bool dual = variant == ListingVariant::Dual;
+  const int N = p.n;
+  const int M = p.m;
+  Matrix& A = p.A;
+  // Dual lines end with two blanks, the others with four.
+  const std::string_view tail = dual ? "  " : "    ";
+
+  IU.ff(" DATOS INICIALES");
+  if (dual)
+    IU.ff(" ");
+  else
+    IU.plain("    ");
+  IU.put(" número de variables     :  n  = ").put(fmtInt(N, 4)).end();
+  if (dual) IU.ff(" ");
+  IU.put(" número de restricciones :  m  = ").put(fmtInt(M, 4)).end();
+  if (dual)
+    IU.ff(" ");
+  else
+    IU.plain("    ");
+  IU.ff(p.IMIN == 1 ? " minimizar" : " maximizar");
+  if (dual) IU.ff("   ");
+
+  // The table reads b from column N+1 and c from row M+1.
+  for (int i = 1; i <= M; ++i) A(i, N + 1) = p.b(i);
+  for (int j = 1; j <= N; ++j) A(M + 1, j) = p.c(j);
+  A(M + 1, N + 1) = 0.0;
+
+  IVec W;
+  IVec ND;
+  for (int j = 1; j <= N; ++j) {
+    int nent = 0, ndec = 0;
+    ANCCOL(A, 1, M + 1, j, j, lim.NDMAX, nent, ndec);
+    ND(j) = ndec;
+    W(j) = lim.NSEP + nent + ndec + 1;
+  }
+  int nentB = 0, ndecB = 0;
+  ANCCOL(A, 1, M, N + 1, N + 1, lim.NDMAX, nentB, ndecB);
+  const int wB = nentB + ndecB + 2;
+
+  bool rhsInside = false;
+  int j0 = 0;
+  while (j0 < N) {
+    int used = 0;
+    const int j1 = j0 + 1;
+    const int j2 = BLOQUE(W, j1, N, lim.LINW, used);
+    const bool last = j2 == N;
+    if (last) rhsInside = used + nentB + ndecB + 5 <= lim.LINW;
+
+    IU.blanks(6);
+    for (int j = j1; j <= j2; ++j) {
+      int lead = W(j) - ND(j) - 3;
+      if (lead > 0) IU.blanks(lead);
+      IU.put(ETIQX(j).view()).blanks(ND(j));
+    }
+    IU.put(tail).end();
+
+    IU.put("   c:");
+    for (int j = j1; j <= j2; ++j) IU.put(fmtFixed(A(M + 1, j), W(j), ND(j)));
+    IU.end();
+    IU.empty();
+
+    for (int i = 1; i <= M; ++i) {
+      IU.put(" ").put(fmtInt(i, 3)).put(":");
+      for (int j = j1; j <= j2; ++j) IU.put(fmtFixed(A(i, j), W(j), ND(j)));
+      if (last && rhsInside) {
+        IU.put("  ").put(typeSymbol(p.TIPO(i), dual)).put(" ");
+        IU.put(fmtFixed(A(i, N + 1), wB, ndecB));
+      }
+      IU.put(tail).end();
+    }
+
+    IU.empty();
+    if (last && rhsInside && variant == ListingVariant::Revised) {
+      // The revised program ends its last constraint row with an empty line
+      // and a line of one blank, which the next line replaces in a file.
+      IU.holdTakenBack(" ");
+    } else if (last && rhsInside && variant == ListingVariant::Plain) {
+      IU.emptyTakenBack();
+    } else {
+      IU.empty();
+    }
+    j0 = j2;
+  }
+
+  if (!rhsInside) {
+    // The right-hand sides in a block of their own.
+    for (int i = 1; i <= M; ++i) {
+      IU.put(fmtInt(i, 3)).put(" :  ").put(typeSymbol(p.TIPO(i), dual)).put("  ");
+      IU.put(fmtFixed(A(i, N + 1), wB, ndecB)).put(dual ? " " : "    ").end();
+    }
+    if (dual) {
+      IU.empty();
+      IU.plain(" ");
+    } else if (variant == ListingVariant::Revised) {
+      IU.empty();
+      IU.holdTakenBack(" ");
+    }
+  }
+
+  switch (variant) {
+    case ListingVariant::Plain:
+      IU.plain("   X >= 0 ");
+      IU.plain("    ");
+      IU.put("  EPS0                         =").put(fmtFixed(sp.EPS0, 16, 12)).end();
+      IU.free().t(" número máximo de iteraciones :").i(sp.NMIT);
+      break;
+    case ListingVariant::Revised:
+      IU.ff("  X >= 0 ");
+      IU.plain("    ");
+      IU.put("  EPS0                          = ").put(fmtFixed(sp.EPS0, 16, 12)).end();
+      IU.free().t(" número máximo de iteraciones :").i(sp.NMIT);
+      break;
+    case ListingVariant::Dual:
+      IU.ff("  X ≥ 0 ");
+      break;
+  }
+}
+
+}  // namespace lp
