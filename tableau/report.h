@@ -1,0 +1,25 @@
+// The final report of tableau_simplex: outcome, solution and reduced costs,
+// z recomputed from the data file, one line per stored constraint, the
+// extreme direction or another optimal solution, the iteration counts, and
+// the two file names on the screen.
+#pragma once
+
+#include "lpfront/lpfront.h"
+#include "tableau/tableau.h"
+
+namespace lp {
+
+// INFORM: writes the final report into IU and closes it, then shows the file
+// names on the screen.  p holds the tableau as the solver left it (p.m after
+// any row deletion); mEntered is the number of constraints as entered.  The
+// data file is read back through dataIn; it must still hold a problem of
+// p.n variables and mEntered constraints.  May pivot T once more (IRP = 3,
+// another optimum).  Overwrites rs.ZOPT with z recomputed from the file.
+// Returns 0, or 1 when the data file can no longer be opened or read back,
+// or the results file could not be written (a message naming the file is on
+// the screen; the results file keeps what was written and is closed).
+int INFORM(LpProblem& p, int mEntered, RunState& rs, const SolverParams& sp,
+           const ProblemLimits& lim, const FileName& data, const FileName& results, Channel& IU,
+           LineInput& dataIn);
+
+}  // namespace lp

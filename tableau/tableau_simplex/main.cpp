@@ -1,0 +1,74 @@
+// tableau_simplex: the two-phase simplex method on a full tableau.
+//
+// One run solves one problem: limits, title screen, data entry, the initial
+// data listing, the standard form and the two phases, the final report.
+#include "lpfront/lpfront.h"
+#include "tableau/report.h"
+#include "tableau/tableau.h"
+
+namespace {
+
+using namespace lp;
+
+// The run's data, fixed-size, for the whole run.
+LpProblem p(21);
+SolverParams sp;
+ProblemLimits lim;
+RunState rs;
+Args args;
+Entry e;
+Channel IU;
+LineInput dataIn;
+
+// PRESEN: the title screen; waits for Enter.
+void PRESEN() {
+  Channel& s = scr();
+  s.linbla(4);
+  s.empty();  // credits
+  s.linbla(1);
+  s.ff("mayo/97");
+  s.linbla(2);
+  s.plain(" Solución por el método SIMPLEX  ,  2  FASES");
+  s.linbla(1);
+  s.plain(" min  (  o  max  )        z  =  c . x");
+  s.linbla(2);
+  s.plain(" ai1 x1 + ai2 x2 +...+ ain xn  <=  ,  =  ,  >=  bi");
+  s.linbla(2);
+  s.plain("                          x  >=  0");
+  s.linbla(2);
+  s.free().t(" Núm. de restricciones       <= ").i(lim.MMAX);
+  s.linbla(1);
+  s.plain(" Núm.  total  de variables  ");
+  s.free().t(" originales + holg. + art.   <= ").i(lim.NMAX);
+  s.linbla(1);
+  s.plain(" Si es un problema de MAXIMIZACION, será convertido");
+  s.prompt("     en un problema de MINIMIZACION                                      Enter ");
+  answerLine();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  startConsole();
+  lim = ProblemLimits{};
+  readLimits("PLPARAM.DAT", lim, 4);
+  args.set(argc, argv);
+  if (args(1).blank()) PRESEN();
+  LINBLA(25);
+  ENTDAT(Program::Tableau, args, p, sp, lim, e, IU);
+  // n = 0 typed at the keyboard ends the run normally; a count above its
+  // limit (data file or menu) ends it as a problem that cannot be solved.
+  if (lim.ICONT == 0) return finishRun(p.n == 0 ? 0 : 1);
+  if (e.stop == 1) return finishRun(1);
+  session().results = &IU;
+  LISDAT(IU, p, sp, lim);
+  if (p.IMIN == 0)
+    for (int j = 1; j <= p.n; ++j) p.c(j) = -p.c(j);
+  for (int i = 1; i <= p.m; ++i) rs.IB(i) = 0;
+  for (int j = 1; j <= p.n; ++j) rs.KB(j) = 0;
+  const int mEntered = p.m;
+  if (!solveTwoPhase(p, sp, lim, rs, IU)) return finishRun(1);
+  int status = INFORM(p, mEntered, rs, sp, lim, e.data, e.results, IU, dataIn);
+  session().results = nullptr;
+  return finishRun(status);
+}

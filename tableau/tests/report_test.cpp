@@ -1,0 +1,116 @@
+// The final report: the data file read back must still hold the problem;
+// when it cannot be read, or the results file cannot be written, the run
+// says so instead of reporting success.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "tableau/report.h"
+
+namespace {
+
+using namespace lp;
+
+// min 3 x1 + 2 x2, x1 + x2 >= 4, x1 - x2 <= 2, x2 <= 3: optimum (1, 3).
+const char kData[] = "2\n3\nmin\n3 2\n1 1\n> 4\n1 -1\n< 2\n0 1\n< 3\n0.000001\n10\n0\n";
+
+struct Solved {
+  LpProblem p;
+  SolverParams sp;
+  ProblemLimits lim;
+  RunState rs;
+  std::string out, screen;
+  Channel IU;
+  LineInput dataIn;
+  FileName data, results;
+  char dir[64] = "/tmp/tableau_report_XXXXXX";
+  char home[4096] = "";
+  std::string path = "caso.dat";  // names are 20 characters: work in a folder of our own
+  Solved() {
+    EXPECT_NE(getcwd(home, sizeof home), nullptr);
+    EXPECT_NE(mkdtemp(dir), nullptr);
+    EXPECT_EQ(chdir(dir), 0);
+    data.set(path);
+    results.set("caso.res");
+    scr().toCapture(&screen);
+    scr().setCharset(Charset::Utf8);
+    IU.toCapture(&out);
+    IU.setCharset(Charset::Utf8);
+    p.n = 2;
+    p.m = 3;
+    const double A[3][2] = {{1, 1}, {1, -1}, {0, 1}};
+    const int tipo[3] = {kGreater, kLess, kLess};
+    const double b[3] = {4, 2, 3};
+    for (int i = 1; i <= 3; ++i) {
+      p.A(i, 1) = A[i - 1][0];
+      p.A(i, 2) = A[i - 1][1];
+      p.TIPO(i) = tipo[i - 1];
+      p.b(i) = b[i - 1];
+    }
+    p.c(1) = 3;
+    p.c(2) = 2;
+    sp.NMIT = 10;
+    EXPECT_TRUE(solveTwoPhase(p, sp, lim, rs, IU));
+    EXPECT_EQ(rs.ISTAT, 1);
+  }
+  ~Solved() {
+    scr().close();
+    std::remove(path.c_str());
+    EXPECT_EQ(chdir(home), 0);
+    rmdir(dir);
+  }
+  void writeData(const char* text) { std::ofstream(path) << text; }
+  int report() { return INFORM(p, 3, rs, sp, lim, data, results, IU, dataIn); }
+};
+
+TEST(Report, ConstraintLinesFromTheDataFile) {
+  Solved s;
+  s.writeData(kData);
+  EXPECT_EQ(s.report(), 0);
+  EXPECT_NE(s.out.find(" Rst 2:      -2.000000 +       4.000000       2.000000  X4   \n"),
+            std::string::npos)
+      << s.out;
+  EXPECT_EQ(s.rs.ZOPT, 9.0);
+  EXPECT_NE(s.screen.find("  archivo de resultados  : caso.res            \n      \n"),
+            std::string::npos);
+}
+
+TEST(Report, DataFileGoneOrChanged) {
+  struct Case {
+    const char* text;  // nullptr: the file is missing
+  } cases[] = {
+      {nullptr},
+      {"3\n3\nmin\n3 2 1\n"},                       // another problem
+      {"2\n3\nmin\n3 2\n1 1\n> 4\n1 -1\n< 2\n"},     // a constraint missing
+      {"2\n3\nmin\n3 x\n"},                          // no longer numbers
+  };
+  for (const Case& k : cases) {
+    Solved s;
+    if (k.text) s.writeData(k.text);
+    EXPECT_EQ(s.report(), 1);
+    EXPECT_NE(s.screen.find(" ERROR: NO SE PUEDE LEER DE NUEVO EL ARCHIVO DE DATOS  " + s.path +
+                            "\n"),
+              std::string::npos)
+        << s.screen;
+    EXPECT_EQ(s.screen.find("archivo de resultados"), std::string::npos);
+    // What was written before stays in the results file.
+    EXPECT_NE(s.out.find("  SOLUCION OPTIMA UNICA\n"), std::string::npos);
+  }
+}
+
+TEST(Report, ResultsFileThatCannotBeWritten) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  Solved s;
+  s.writeData(kData);
+  ASSERT_TRUE(s.IU.openFile("/dev/full"));
+  EXPECT_EQ(s.report(), 1);
+  EXPECT_NE(s.screen.find(" ERROR AL ESCRIBIR EL ARCHIVO DE RESULTADOS  caso.res\n"),
+            std::string::npos)
+      << s.screen;
+}
+
+}  // namespace
