@@ -1,0 +1,75 @@
+// revised_simplex: the two-phase revised simplex method on an explicit
+// basis inverse.
+//
+// One run solves one problem: limits (SRPARAM.DAT), title screen, data
+// entry, the initial data listing, the standard form and the two phases,
+// the final report.
+#include "lpfront/lpfront.h"
+#include "revised/revised.h"
+
+namespace {
+
+using namespace lp;
+
+// The run's data, fixed-size, for the whole run.
+LpProblem p(21);
+SolverParams sp;
+ProblemLimits lim;
+RevisedRun run;
+Args args;
+Entry e;
+Channel IU;
+LineInput dataIn;
+
+// PRESEN (presentación): the title screen; waits for Enter.
+void PRESEN() {
+  Channel& s = scr();
+  s.linbla(4);
+  s.empty();  // credits
+  s.linbla(1);
+  s.ff("mayo/97");
+  s.linbla(2);
+  s.plain(" Solución por el método SIMPLEX REVISADO ,  2  FASES");
+  s.linbla(1);
+  s.plain(" min  (  o  max  )        z  =  c . x");
+  s.linbla(2);
+  s.plain(" ai1 x1 + ai2 x2 +...+ ain xn   <=  ,  =  ,  >=   bi");
+  s.linbla(2);
+  s.plain("                          x  >=  0");
+  s.linbla(2);
+  s.free().t(" Núm. de restricciones        <= ").i(lim.MMAX);
+  s.linbla(1);
+  s.plain(" Núm.  total  de variables  ");
+  s.free().t(" originales + holg. + art.    <= ").i(lim.NMAX);
+  s.linbla(1);
+  s.plain(" Si es un problema de MAXIMIZACION, será convertido");
+  s.prompt("     en un problema de MINIMIZACION");
+  s.more("                                      Enter ");
+  answerLine();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  startConsole();
+  lim = ProblemLimits{};
+  readLimits("SRPARAM.DAT", lim, 4);
+  args.set(argc, argv);
+  if (args(1).blank()) PRESEN();
+  LINBLA(25);
+  ENTDAT(Program::Revised, args, p, sp, lim, e, IU);
+  // n = 0 typed ends the run normally; a data file over the limits does not.
+  if (lim.ICONT == 0) return finishRun(e.stop == 1 || p.n != 0 ? 1 : 0);
+  if (e.stop == 1) return finishRun(1);
+  session().results = &IU;
+  LISDAT(IU, p, sp, lim, ListingVariant::Revised);
+  if (p.IMIN == 0)
+    for (int j = 1; j <= p.n; ++j) p.c(j) = -p.c(j);
+  for (int i = 1; i <= p.m; ++i) run.rs.IB(i) = 0;
+  for (int j = 1; j <= p.n; ++j) run.rs.KB(j) = 0;
+  const int mEntered = p.m;
+  if (!solveRevised(p, run, sp, lim, IU)) return finishRun(1);
+  const int status = reportRevised(p, run, mEntered, sp, lim, e.data, e.results, IU, dataIn);
+  session().results = nullptr;
+  return finishRun(status);
+}
