@@ -1,0 +1,274 @@
+// The data entry of the dual program: the title screen, the problem from
+// the keyboard or from a labelled data file, saving typed or changed data,
+// the report indicators, the results file and the parameters.
+#include "dual/dual.h"
+
+namespace lp {
+namespace {
+
+constexpr std::string_view kSaveName = "ejsimdua.dat";
+constexpr std::string_view kTempName = "ejsimdua.tmp";
+
+// First character of an argument (a blank when absent).
+int argChar(const Args& args, int k) { return static_cast<unsigned char>(args(k).s[0]); }
+bool isYes(int ch) { return ch == 'S' || ch == 's'; }
+bool isNo(int ch) { return ch == 'N' || ch == 'n'; }
+
+// The first 20 characters of an answer line.
+FileName answerName() {
+  FileName f;
+  f.set(answerLine());
+  return f;
+}
+
+// Writes p in the labelled layout into the file named; false when it cannot
+// be created or written.
+bool saveData(const FileName& name, const LpProblem& p) {
+  char path[FileName::kLen + 1];
+  name.path(path);
+  Channel out;
+  if (path[0] == '\0' || !out.openFile(path)) return false;
+  out.setCharset(scr().charset());
+  GRADAT_DUAL(out, p);
+  return out.close();
+}
+
+// Keyboard input: n, c, the sense, m, the rows; review and menu.  Returns
+// false when the run ends (n = 0, or the menu exceeded a limit).
+bool typeProblem(LpProblem& p, ProblemLimits& lim, DualEntry& e) {
+  Channel& s = scr();
+  for (;;) {
+    s.blank();
+    p.n = LEEINT(" número de variables :  n  :", 0, lim.NMAX);
+    if (p.n == 0) {
+      lim.ICONT = 0;
+      e.userEnd = 1;
+      return false;
+    }
+    lim.ICONT = 1;
+    s.blank();
+    LEEFIL("Entre los", p.n, "coeficientes Ci", p.n, p.c);
+    p.IMIN = PREGMIN();
+    s.blank();
+    p.m = LEEINT(" número de restricciones :  m  :", 1, lim.MMAX);
+    s.blank();
+    s.ff("Entrada de datos de las restricciones de la forma :");
+    s.blank();
+    s.ff("  ai1 x1 + ai2 x2 + ... + ain xn  ≤  =  ≥  bi");
+    s.blank();
+    s.ff(" para cada restricción entre :");
+    s.blank();
+    s.put("     -  los coeficientes  ai1 ai2 ... ain ,").put(" separados por 1 espacio o más").end();
+    s.ff("    -  el tipo de restricción : ≤  =  ≥");
+    s.ff("                 <  significará  ≤ ");
+    s.ff("                 >  significará  ≥ ");
+    s.ff("    -  el término independiente  bi ");
+    s.blank();
+    typeConstraints(p, true);
+    s.blank();
+    if (PREGS("Estan bien los datos") == 1) return true;
+    int k = askReviewChoice();
+    if (k == 2) continue;
+    if (k == 1) {
+      MENMOD(p, lim);
+      if (lim.ICONT == 0) return false;
+    }
+    return true;
+  }
+}
+
+// Saves typed data: into a file the user names, or into the temporary
+// file; asked again until a file could be written.
+void saveTyped(const LpProblem& p, DualEntry& e) {
+  Channel& s = scr();
+  for (bool again = false;; again = true) {
+    if (again) PITIDO();
+    s.blank();
+    if (PREGS("Quiere grabar los datos en un archivo") == 1) {
+      LINBLA(1);
+      s.prompt(" Nombre del archivo para grabar los datos :  ? ");
+      s.more("ejsimdua.dat  ? ");
+      e.data = answerName();
+      if (e.data.blank()) e.data.set(kSaveName);
+    } else {
+      e.data.set(kTempName);
+    }
+    if (saveData(e.data, p)) return;
+  }
+}
+
+// File input: the name (asked when none is known), the labelled reader,
+// the modification question.  Returns 1 when the data are in, 0 to go back
+// to the choice (bannerNext: with the error banner), -1 when the run ends.
+int readProblem(const Args& args, LpProblem& p, ProblemLimits& lim, DualEntry& e,
+                bool& bannerNext) {
+  Channel& s = scr();
+  bool typed = false;
+  if (e.data.blank()) {
+    s.ff("");
+    s.prompt(" Nombre del archivo de datos  :  ?  ");
+    e.data = answerName();
+    if (e.data.blank()) e.data.set("X...");
+    typed = true;
+  }
+  char path[FileName::kLen + 1];
+  e.data.path(path);
+  LineInput in;
+  if (!in.openFile(path)) {
+    bannerNext = typed;
+    return 0;
+  }
+  int err = LEEDAT_DUAL(in, p, lim);
+  in.close();
+  e.read = e.data;
+  if (lim.ICONT == 0) return -1;
+  if (err == 1) {
+    e.stop = 1;
+    return -1;
+  }
+  // Modification: from the second argument, or asked.
+  const int a2 = argChar(args, 2);
+  int modify = a2 == ' ' ? PREGN("Quiere modificar algunos datos") : (isNo(a2) ? 0 : 1);
+  if (modify == 0) return 1;
+  MENMOD(p, lim);
+  if (lim.ICONT == 0) return -1;
+  if (PREGS("Quiere grabar los nuevos datos") == 0) {
+    // The report reads the problem back from the data file: the changed
+    // problem goes to the temporary file, which becomes the data file.
+    e.data.set(kTempName);
+    e.changedTemp = 1;
+    if (!saveData(e.data, p)) {
+      s.free().t(" NO SE PUEDE GRABAR EL ARCHIVO TEMPORAL DE DATOS : ").t(kTempName);
+      e.stop = 1;
+      return -1;
+    }
+    return 1;
+  }
+  for (bool again = false;; again = true) {
+    if (again) BANERR();
+    s.blank();
+    s.prompt(" Nombre del archivo para grabar los nuevos datos : ? ");
+    FileName name = answerName();
+    if (name.blank()) continue;  // no name: asked again
+    if (saveData(name, p)) {
+      e.data = name;
+      return 1;
+    }
+  }
+}
+
+// Opens the results file; neither the data file of the run nor the file
+// the problem was read from is ever opened for results.
+bool tryResults(const DualEntry& e, Channel& IU) {
+  if (sameFile(e.results, e.read)) return false;
+  return openResults(IU, e.results, e.data);
+}
+
+// The results file: the proposal from the name of the data file given,
+// opened at once with the fourth argument "S", otherwise asked until a
+// file is open.
+void openResultsFile(const Args& args, DualEntry& e, Channel& IU) {
+  Channel& s = scr();
+  int len = 0;
+  // The proposal keeps the name the user gave when the temporary file only
+  // stands in for changes that were not saved.
+  resultsProposal(e.changedTemp == 1 ? e.read : e.data, e.proposal, len);
+  e.results = e.proposal;
+  if (isYes(argChar(args, 4)) && tryResults(e, IU)) return;
+  for (bool again = false;; again = true) {
+    if (again) {
+      PITIDO();
+      BANERR();
+      e.results = e.proposal;
+    }
+    s.blank();
+    s.prompt(" Nombre del  archivo  para los  resultados  ?  ");
+    s.more(e.results.trimmed());
+    s.more("  ? ");
+    FileName answer = answerName();
+    if (!answer.blank()) e.results = answer;
+    if (tryResults(e, IU)) return;
+  }
+}
+
+}  // namespace
+
+void TITDUA(const ProblemLimits& lim) {
+  Channel& s = scr();
+  LINBLA(4);
+  s.empty();  // the credits
+  LINBLA(1);
+  s.ff(" sept/95");
+  LINBLA(2);
+  s.ff(" Solución por el método SIMPLEX DUAL   (cuando es posible)");
+  s.blank();
+  s.blank();
+  s.ff(" min  (  o  max  )        z  =  c . x");
+  s.blank();
+  s.blank();
+  s.ff(" ai1 x1 + ai2 x2 +...+ ain xn   ≤  ,  =  ,  ≥   bi");
+  s.blank();
+  s.blank();
+  s.ff("                          x  ≥  0");
+  s.blank();
+  s.blank();
+  s.free().t(" No. de restricciones        ≤ ").i(lim.MMAX);
+  s.blank();
+  s.ff(" No.  total  de variables  ");
+  s.free().t(" originales + holgurras      ≤ ").i(lim.NMAX);
+  s.blank();
+  s.ff(" Si es un problema de MAXIMIZACION, será convertido");
+  s.prompt("     en un problema de MINIMIZACION");
+  s.more("                                      Enter ");
+  answerLine();
+}
+
+void ENTDUA(const Args& args, LpProblem& p, SolverParams& sp, ProblemLimits& lim, DualEntry& e,
+            Channel& IU) {
+  Channel& s = scr();
+  e.stop = 0;
+  e.userEnd = 0;
+  e.read.setBlank();
+  e.changedTemp = 0;
+  lim.ICONT = 1;
+  if (lim.NMAX > 60) {
+    PITIDO();
+    s.ff(" dimension insuficiente de arreglo FILA ");
+    lim.ICONT = 0;
+    return;
+  }
+  e.data = args(1);
+  bool fromFile = !e.data.blank();
+  bool bannerNext = false;
+  for (;;) {
+    if (!fromFile) {
+      fromFile = askInputChoice(bannerNext) == 1;
+      bannerNext = false;
+    }
+    if (fromFile) {
+      int got = readProblem(args, p, lim, e, bannerNext);
+      if (got < 0) return;
+      if (got == 1) break;
+      fromFile = false;  // back to the choice
+      continue;
+    }
+    if (!typeProblem(p, lim, e)) return;
+    saveTyped(p, e);
+    break;
+  }
+  // Report indicators.
+  const int a3 = argChar(args, 3);
+  sp.dual.partial = a3 == ' ' ? PREGN("Quiere resultados parciales") : (isNo(a3) ? 0 : 1);
+  sp.dual.each = 0;
+  if (sp.dual.partial == 1) sp.dual.each = PREGN("Quiere resultados de cada iteración");
+  openResultsFile(args, e, IU);
+  IU.setCharset(s.charset());
+  IU.setFreeFormBlanks(true);
+  // Parameters.
+  sp.EPS0 = 0.000001;
+  sp.NMIT = 3 * p.m;
+  if (isYes(argChar(args, 5))) return;
+  askEpsNmit(sp, p.m);
+}
+
+}  // namespace lp

@@ -1,0 +1,50 @@
+// dual_simplex: solves a small linear programming problem with the dual
+// simplex method, when the problem allows it (a starting identity basis and
+// no negative reduced cost), and writes its report into a results file.
+#include "dual/dual.h"
+
+namespace {
+
+// The run's fixed storage.
+lp::LpProblem p(21);
+lp::SolverParams sp;
+lp::ProblemLimits lim;
+lp::RunState rs;
+lp::Args args;
+lp::DualEntry entry;
+lp::Channel IU;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace lp;
+  startConsole();
+  scr().setFreeFormBlanks(true);
+  lim.LINW = 79;
+  readLimits("SDPARAM.DAT", lim, 3);
+  args.set(argc, argv);
+  if (args(1).blank()) TITDUA(lim);
+  LINBLA(25);
+  ENTDUA(args, p, sp, lim, entry, IU);
+  if (lim.ICONT == 0) return finishRun(entry.userEnd == 1 ? 0 : 1);
+  if (entry.stop == 1) return finishRun(1);
+  session().results = &IU;
+
+  LISDAT(IU, p, sp, lim, ListingVariant::Dual);
+  IU.ff(" ");
+  IU.put("  EPS0                         =").put(fmtFixed(sp.EPS0, 16, 12)).end();
+  IU.free().t(" número máximo de iteraciones :").i(sp.NMIT);
+  IU.ff(" ");
+
+  if (p.IMIN == 0)
+    for (int j = 1; j <= p.n; ++j) p.c(j) = -p.c(j);
+  for (int i = 1; i <= p.m; ++i) rs.IB(i) = 0;
+  for (int j = 1; j <= p.n; ++j) rs.KB(j) = 0;
+
+  int code = SIMDUA(p, rs, sp, lim, IU);
+  if (code == kDualTooLarge) return finishRun(1);
+  if (code != kDualDone) return finishRun(0);  // the method's refusals
+  int status = RESDUA(p, rs, sp, lim, entry, args(6), IU);
+  session().results = nullptr;
+  return finishRun(status);
+}
