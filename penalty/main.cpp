@@ -1,0 +1,47 @@
+// penalty_simplex: the penalty method, with the problem's objective and the
+// sum of the artificial variables carried as two cost rows.
+#include "lpfront/lpfront.h"
+#include "penalty/penalty.h"
+#include "tableau/tableau.h"
+
+namespace {
+
+// The run's storage: one problem, its parameters and limits, the basis
+// bookkeeping, the results file and the data file read back by the report.
+lp::LpProblem p(lp::kPenaltyLdt);
+lp::SolverParams sp;
+lp::ProblemLimits lim;
+lp::RunState rs;
+lp::Channel IU;
+lp::LineInput dataIn;
+lp::Args args;
+lp::Entry entry;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  lp::startConsole();
+  lim.LINW = 79;
+  lp::readLimits("PNPARAM.DAT", lim, 4);
+  args.set(argc, argv);
+  if (args(1).blank()) lp::PNTITL(lim);
+  lp::LINBLA(25);
+
+  lp::ENTDAT(lp::Program::Penalty, args, p, sp, lim, entry, IU);
+  if (entry.stop == 1) return lp::finishRun(1);
+  // n = 0 typed at the keyboard ends the run normally; a count above its
+  // limit (data file or modification menu) is an input problem.
+  if (lim.ICONT == 0) return lp::finishRun(p.n == 0 ? 0 : 1);
+
+  lp::PNCABE(IU, sp);
+  lp::LISDAT(IU, p, sp, lim);
+  if (p.IMIN == 0)
+    for (int j = 1; j <= p.n; ++j) p.c(j) = -p.c(j);
+  for (int i = 1; i <= p.m; ++i) rs.IB(i) = 0;
+  for (int j = 1; j <= p.n; ++j) rs.KB(j) = 0;
+
+  const int mData = p.m;
+  // A problem too large for the arrays is refused after its message.
+  if (!lp::SOLPEN(p, sp, lim, rs, IU)) return lp::finishRun(1);
+  return lp::finishRun(lp::RESPEN(p, mData, rs, sp, lim, entry.data, entry.results, IU, dataIn));
+}

@@ -1,0 +1,73 @@
+// The entering rule of the penalty stage: absolute and relative priority for
+// the artificial reduced costs.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "penalty/penalty.h"
+
+namespace {
+
+constexpr double kEps = 0.000001;
+
+// One case: objective reduced costs dR and artificial reduced costs dA of
+// columns 1..NS (m = 1, so the cost rows are 2 and 3), the columns that are
+// basic, and the columns expected under absolute and relative priority.
+struct Case {
+  const char* what;
+  std::initializer_list<double> dR;
+  std::initializer_list<double> dA;
+  std::initializer_list<int> basic;
+  int absolute;
+  int relative;
+  double eps = kEps;
+};
+
+const Case kCases[] = {
+    {"absolute takes the smallest dA, relative the smallest dR among dA <= -EPS0",
+     {4, 1, 0}, {-3, -2, 1}, {}, 1, 2},
+    {"ties on dA keep the lowest column whatever dR", {5, -7, 0}, {-2, -2, 0}, {}, 1, 2},
+    {"ties on dR keep the lowest column", {1, 1, 0}, {-1, -3, 0}, {}, 2, 1},
+    {"relative takes a positive dR when every lowering column has one",
+     {3, 1, 0}, {-1, -1, 1}, {}, 1, 2},
+    {"a column that raises the artificial objective does not compete on dR",
+     {3, -9, 0}, {-1, 2, 0}, {}, 1, 1},
+    {"basic columns are skipped", {0, 1, 2}, {-5, -1, -2}, {1}, 3, 2},
+    {"no column lowers the artificial objective: none enters", {-4, -1, 0}, {0, 1, 2}, {}, 0, 0},
+    {"dA exactly -EPS0 with a negative dR enters under both priorities",
+     {-2, 5, 0}, {-kEps, 0, 0}, {}, 1, 1},
+    {"dA exactly -EPS0 with dR >= -EPS0 gives no column", {-kEps, 5, 0}, {-kEps, 0, 0}, {}, 0, 0},
+    {"dR of 10^6 or more is never taken: relative falls back to JA",
+     {1000000, 2000000, 0}, {-1, -2, 0}, {}, 2, 2},
+    {"a dA of 10^6 or more is never taken", {-1, 0, 0}, {1000000, 1000000, 1000000}, {}, 0, 0},
+    {"EPS0 = 0: any negative dA lowers the artificial objective", {2, 1, 5}, {-1e-9, -1e-12, 0},
+     {}, 1, 2, 0.0},
+    {"EPS0 = 0: a column with dA = 0 competes on dR as well", {2, 1, 0}, {-1e-9, -1e-12, 0},
+     {}, 1, 3, 0.0},
+    {"dA within the tolerance does not count", {-1, -1, 0}, {-1e-7, -5e-7, 0}, {}, 0, 0},
+};
+
+class Entering : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Entering, ChoosesPerPriority) {
+  const Case& c = GetParam();
+  lp::Matrix T(lp::kPenaltyLdt);
+  lp::IVec KB;
+  const int m = 1;
+  int NS = 0;
+  for (double v : c.dR) T(m + 1, ++NS) = v;
+  int j = 0;
+  for (double v : c.dA) T(m + 2, ++j) = v;
+  // An artificial column after NS with the most attractive costs: never chosen.
+  T(m + 1, NS + 1) = -100.0;
+  T(m + 2, NS + 1) = -100.0;
+  for (int b : c.basic) KB(b) = 1;
+  EXPECT_EQ(lp::ENTPEN(T, m, NS, KB, c.eps, 0), c.absolute) << c.what;
+  EXPECT_EQ(lp::ENTPEN(T, m, NS, KB, c.eps, 1), c.relative) << c.what;
+  // Any value other than 1 is the absolute priority.
+  EXPECT_EQ(lp::ENTPEN(T, m, NS, KB, c.eps, 7), c.absolute) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, Entering, ::testing::ValuesIn(kCases));
+
+}  // namespace
