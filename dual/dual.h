@@ -86,7 +86,9 @@ void ENTDUA(const Args& args, LpProblem& p, SolverParams& sp, ProblemLimits& lim
 // costs, z and the constraint lines read back from the labelled data file,
 // the iteration count, the final table on request; closes IU and shows the
 // two file names.  finalArg is the sixth argument.  Returns 0, or 1 when the
-// data file could not be read back (message on the screen, IU closed).
+// data file could not be read back or the results file could not be written
+// (message on the screen, IU closed).  A sum that is not a finite number
+// ends the run (numericOverflow) before it is printed.
 int RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const ProblemLimits& lim,
            const DualEntry& e, const FileName& finalArg, Channel& IU);
 

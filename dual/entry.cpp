@@ -22,15 +22,19 @@ FileName answerName() {
 }
 
 // Writes p in the labelled layout into the file named; false when it cannot
-// be created or written.
-bool saveData(const FileName& name, const LpProblem& p) {
+// be created.  A file that opened but could not be written ends the run
+// (closeSavedData), except the temporary file (temp), for which the caller
+// reports the failure: false.
+bool saveData(const FileName& name, const LpProblem& p, bool temp = false) {
   char path[FileName::kLen + 1];
   name.path(path);
   Channel out;
   if (path[0] == '\0' || !out.openFile(path)) return false;
   out.setCharset(scr().charset());
   GRADAT_DUAL(out, p);
-  return out.close();
+  if (temp) return out.close();
+  closeSavedData(out, name);
+  return true;
 }
 
 // Keyboard input: n, c, the sense, m, the rows; review and menu.  Returns
@@ -137,7 +141,7 @@ int readProblem(const Args& args, LpProblem& p, ProblemLimits& lim, DualEntry& e
     // problem goes to the temporary file, which becomes the data file.
     e.data.set(kTempName);
     e.changedTemp = 1;
-    if (!saveData(e.data, p)) {
+    if (!saveData(e.data, p, true)) {
       s.free().t(" NO SE PUEDE GRABAR EL ARCHIVO TEMPORAL DE DATOS : ").t(kTempName);
       e.stop = 1;
       return -1;

@@ -42,8 +42,12 @@ int main(int argc, char** argv) {
   for (int j = 1; j <= p.n; ++j) rs.KB(j) = 0;
 
   int code = SIMDUA(p, rs, sp, lim, IU);
-  if (code == kDualTooLarge) return finishRun(1);
-  if (code != kDualDone) return finishRun(0);  // the method's refusals
+  if (code == kDualTooLarge) {
+    closeResults(IU, entry.results);
+    return finishRun(1);
+  }
+  // The method's refusals end normally once their lines are in the file.
+  if (code != kDualDone) return finishRun(closeResults(IU, entry.results) ? 0 : 1);
   int status = RESDUA(p, rs, sp, lim, entry, args(6), IU);
   session().results = nullptr;
   return finishRun(status);

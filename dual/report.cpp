@@ -10,13 +10,6 @@ namespace {
 // A blank line of this program: a free-form line of one blank.
 void blankLine(Channel& ch) { ch.ff(" "); }
 
-// The data file can no longer be read back: says so on the screen.
-int unreadable(const FileName& data, Channel& IU) {
-  IU.close();
-  scr().free().t(" NO SE PUEDE LEER DE NUEVO EL ARCHIVO DE DATOS : ").t(data.trimmed());
-  return 1;
-}
-
 // " X", j and "=" in 3 columns after the X (X1  =, X12 =, X123=).
 void varHead(Channel& IU, int j) {
   IU.put(" X").put(fmtInt(j, 1));
@@ -62,9 +55,10 @@ int RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const ProblemLimi
     StoredProblem st;
     if (!in.openFile(path) || !readStoredHead(in, st, true) || st.n != n ||
         st.m != m)
-      return unreadable(e.data, IU);
+      return dataUnreadable(e.data, in, IU, e.results);
     double z = 0.0;
     for (int j = 1; j <= n; ++j) z += st.c(j) * rs.XSOL(j);
+    checkFinite(z);
     rs.ZOPT = z;
     if (p.IMIN == 1) {
       IU.put(" z min = ").put(fmtFixed(z, 15, 6)).end();
@@ -81,9 +75,11 @@ int RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const ProblemLimi
     for (int i = 1; i <= mf; ++i) {
       int t = 0;
       double bi = 0.0;
-      if (!readStoredRow(in, n, a, t, bi, true)) return unreadable(e.data, IU);
+      if (!readStoredRow(in, n, a, t, bi, true)) return dataUnreadable(e.data, in, IU, e.results);
       double AX = 0.0;
       for (int j = 1; j <= n; ++j) AX += a(j) * rs.XSOL(j);
+      checkFinite(AX);
+      checkFinite(bi - AX);
       IU.put(" Restr.").put(fmtInt(i, 2)).put(" :").put(fmtFixed(AX, 15, 6));
       if (t == kLess)
         IU.put(" + ").put(fmtFixed(bi - AX, 15, 6)).put(fmtFixed(bi, 15, 6));
@@ -126,16 +122,12 @@ int RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const ProblemLimi
     printTableau(IU, T, rs.IB, m, rs.NS, 2, kDualStyle, lim);
   }
   blankLine(IU);
-  const bool written = IU.close();
+  if (!closeResults(IU, e.results)) return 1;
   Channel& s = scr();
   blankLine(s);
   s.free().t(" archivo de datos       : ").t(e.data.padded());
   s.free().t(" archivo de resultados  : ").t(e.results.padded());
   blankLine(s);
-  if (!written) {
-    s.free().t(" NO SE PUDO ESCRIBIR EL ARCHIVO DE RESULTADOS : ").t(e.results.trimmed());
-    return 1;
-  }
   return 0;
 }
 

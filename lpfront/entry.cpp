@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "datafile.h"
+#include "failures.h"
 #include "input.h"
 #include "menu.h"
 #include "numfmt.h"
@@ -89,7 +90,8 @@ void instructions(const EntryVariant& v) {
 }
 
 // Saves the typed data; asks again (with the bell) until a file could be
-// opened and written in full.  The data file name becomes the file saved.
+// opened.  A file that opened but could not be written ends the run.  The
+// data file name becomes the file saved.
 void saveTyped(const EntryVariant& v, const LpProblem& p, const SolverParams& sp, Entry& e) {
   Channel& s = scr();
   for (bool again = false;; again = true) {
@@ -108,7 +110,8 @@ void saveTyped(const EntryVariant& v, const LpProblem& p, const SolverParams& sp
     if (!file.openFile(path)) continue;
     if (v.showNmitIrp) s.free().t(" NMIT,IRP").i(sp.NMIT).i(sp.IRP);
     GRADAT(file, p, sp, v.penalty);
-    if (file.close()) return;
+    closeSavedData(file, e.data);
+    return;
   }
 }
 

@@ -34,17 +34,26 @@ bool intField(std::string_view line, int first, int last, int& v) {
   return parseInt(std::string_view(buf, n), v);
 }
 
-void readLimits(const char* path, ProblemLimits& lim, int lines) {
-  LineInput in;
-  if (!in.openFile(path)) return;
+void readLimits(LineInput& in, ProblemLimits& lim, int lines) {
   int* target[4] = {&lim.LINW, &lim.NSEP, &lim.NDMAX, &lim.IUNIT};
   if (lines > 4) lines = 4;
   for (int k = 0; k < lines; ++k) {
     std::string_view line;
     int v = 0;
     if (!in.getLine(line) || !intField(line, 21, 40, v)) break;
+    // A width, a separation or a number of decimals beyond three digits is
+    // no print layout; the nearest bound keeps the width sums from
+    // overflowing.  IUNIT is a flag.
+    if (k < 3 && v > kLayoutMax) v = kLayoutMax;
+    if (k < 3 && v < -kLayoutMax) v = -kLayoutMax;
     *target[k] = v;
   }
+}
+
+void readLimits(const char* path, ProblemLimits& lim, int lines) {
+  LineInput in;
+  if (!in.openFile(path)) return;
+  readLimits(in, lim, lines);
   in.close();
 }
 

@@ -4,13 +4,19 @@
 
 #include <string_view>
 
+#include "input.h"
 #include "model.h"
 
 namespace lp {
 
 // Reads the limits file at path into lim; lines is 4 or 3.  A missing file
-// changes nothing; the first read that fails ends the reading.
+// changes nothing; the first read that fails ends the reading.  LINW, NSEP
+// and NDMAX are kept within -kLayoutMax..kLayoutMax (a value beyond becomes
+// the nearest bound); nothing else is checked.
 void readLimits(const char* path, ProblemLimits& lim, int lines);
+inline constexpr int kLayoutMax = 999;
+// The same from an open source (not closed here).
+void readLimits(LineInput& in, ProblemLimits& lim, int lines);
 
 // The bytes of the characters in columns first..last (from 1) of a line;
 // shorter, or empty, when the line ends before.  A column is one character:

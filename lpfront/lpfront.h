@@ -7,6 +7,7 @@
 #include "charset.h"
 #include "datafile.h"
 #include "entry.h"
+#include "failures.h"
 #include "input.h"
 #include "limits.h"
 #include "menu.h"

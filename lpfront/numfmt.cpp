@@ -8,8 +8,12 @@
 namespace lp {
 namespace {
 
-// Right-aligns s[0..len) in w columns (in place).
+constexpr int kFieldMax = static_cast<int>(sizeof(Field::s));
+
+// Right-aligns s[0..len) in w columns (in place); a field holds at most
+// kFieldMax characters, so a wider one gets only the blanks that fit.
 void alignRight(Field& f, int w) {
+  if (w > kFieldMax) w = kFieldMax;
   if (f.len >= w) return;
   int pad = w - f.len;
   std::memmove(f.s + pad, f.s, static_cast<size_t>(f.len));
@@ -78,10 +82,35 @@ Field fmtFixed(double x, int w, int d) {
     alignRight(f, w);
     return f;
   }
-  double v = x;
-  if (isTie(x, d)) v = std::nextafter(x, x > 0 ? INFINITY : -INFINITY);
-  f.len = std::snprintf(f.s, sizeof f.s, "%#.*f", d, v);  // the point even with no decimals
-  if (f.len >= static_cast<int>(sizeof f.s)) f.len = static_cast<int>(sizeof f.s) - 1;
+  // Decimals beyond what the field holds would be cut off anyway.
+  if (d > kFieldMax) d = kFieldMax;
+  if (isTie(x, d)) {
+    // x has exactly d+1 decimals, the last one a 5: print it exactly, drop
+    // the 5 and carry one unit of the last decimal away from zero.
+    f.len = std::snprintf(f.s, sizeof f.s, "%.*f", d + 1, x);
+    if (f.len < 3 || f.len >= kFieldMax - 1) f.len = 3;  // cannot happen: "d.5" at least
+    --f.len;  // "2.5" -> "2." when d = 0
+    int k = f.len - 1;
+    for (; k >= 0 && f.s[k] != '-'; --k) {
+      if (f.s[k] == '.') continue;
+      if (f.s[k] == '9') {
+        f.s[k] = '0';
+        continue;
+      }
+      ++f.s[k];
+      break;
+    }
+    if (k < 0 || f.s[k] == '-') {  // all nines: one more digit in front
+      int at = k + 1;
+      std::memmove(f.s + at + 1, f.s + at, static_cast<size_t>(f.len - at));
+      f.s[at] = '1';
+      ++f.len;
+    }
+  } else {
+    f.len = std::snprintf(f.s, sizeof f.s, "%#.*f", d, x);  // the point even with no decimals
+  }
+  if (f.len < 0) f.len = 0;
+  if (f.len >= kFieldMax) f.len = kFieldMax - 1;
   if (f.len > w) dropLeadingZero(f);
   alignRight(f, w);
   return f;
@@ -97,6 +126,7 @@ Field fmtExp(double x, int w, int d, char letter) {
   }
   if (d < 1) d = 1;
   char digits[64];
+  if (d > 40) d = 40;  // what digits[] and buf below hold
   int exp10 = 0;
   if (x == 0.0) {
     for (int i = 0; i < d; ++i) digits[i] = '0';

@@ -16,7 +16,9 @@ double REDOND(double x, int k) {
 
 int NDECIM(double f, int NDMAX) {
   double tol = 0.5 / std::pow(10.0, NDMAX);
-  for (int k = 0; k <= NDMAX; ++k)
+  // From k = 309 on 10^k is infinite and REDOND no number: no k matches.
+  const int last = NDMAX < 308 ? NDMAX : 308;
+  for (int k = 0; k <= last; ++k)
     if (std::fabs(REDOND(f, k) - f) < tol) return k;
   return NDMAX < 0 ? 0 : NDMAX;
 }

@@ -8,7 +8,7 @@ void PNTITL(const ProblemLimits& lim) {
   LINBLA(4);
   s.empty();  // credits
   LINBLA(1);
-  s.ff("oct/97");
+  s.ff(" oct/97");
   LINBLA(2);
   s.plain(" Solución por el método de  PENALIZACION ");
   LINBLA(2);

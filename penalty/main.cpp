@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
 
   const int mData = p.m;
   // A problem too large for the arrays is refused after its message.
-  if (!lp::SOLPEN(p, sp, lim, rs, IU)) return lp::finishRun(1);
+  if (!lp::SOLPEN(p, sp, lim, rs, IU)) {
+    lp::closeResults(IU, entry.results);
+    return lp::finishRun(1);
+  }
   return lp::finishRun(lp::RESPEN(p, mData, rs, sp, lim, entry.data, entry.results, IU, dataIn));
 }

@@ -26,14 +26,6 @@ void solutionName(Channel& IU, int j) {
     IU.put(fmtInt(j, 3)).put("=");
 }
 
-// The data file cannot be read back: the message on the screen.
-int dataFileLost(Channel& IU, const FileName& data, LineInput& dataIn) {
-  dataIn.close();
-  IU.close();
-  scr().put(" ERROR: NO SE PUEDE LEER DE NUEVO EL ARCHIVO DE DATOS  ").put(data.trimmed()).end();
-  return 1;
-}
-
 }  // namespace
 
 int RESPEN(const LpProblem& p, int mData, RunState& rs, const SolverParams& sp,
@@ -106,9 +98,10 @@ int RESPEN(const LpProblem& p, int mData, RunState& rs, const SolverParams& sp,
     data.path(path);
     if (!dataIn.openFile(path) || !readStoredHead(dataIn, stored, false) || stored.n != n ||
         stored.m != mData)
-      return dataFileLost(IU, data, dataIn);
+      return dataUnreadable(data, dataIn, IU, results);
     double z = 0.0;
     for (int j = 1; j <= stored.n; ++j) z += stored.c(j) * rs.XSOL(j);
+    checkFinite(z);
     rs.ZOPT = z;
 
     if (rs.ISTAT == 3) {
@@ -139,9 +132,11 @@ int RESPEN(const LpProblem& p, int mData, RunState& rs, const SolverParams& sp,
       int t = 0;
       double bi = 0.0;
       if (!readStoredRow(dataIn, stored.n, arow, t, bi, false))
-        return dataFileLost(IU, data, dataIn);
+        return dataUnreadable(data, dataIn, IU, results);
       double AX = 0.0;
       for (int j = 1; j <= n; ++j) AX += arow(j) * rs.XSOL(j);
+      checkFinite(AX);
+      checkFinite(bi - AX);
       IU.put(" Restr.").put(fmtInt(i, 2)).put(" :").put(fmtFixed(AX, 15, 6));
       if (t == kLess)
         IU.put(" + ").put(fmtFixed(bi - AX, 15, 6)).put(fmtFixed(bi, 15, 6));
@@ -184,6 +179,7 @@ int RESPEN(const LpProblem& p, int mData, RunState& rs, const SolverParams& sp,
       for (int j = 1; j <= NS; ++j) x2(j) = 0.0;
       for (int i = 1; i <= m; ++i) x2(rs.IB(i)) = T(i, R) - T(i, JE) * Q / P;
       x2(JE) = Q / P;
+      for (int j = 1; j <= NS; ++j) checkFinite(x2(j));
       IU.blank();
       IU.blank();
       IU.ff(" OTRA SOLUCION OPTIMA  :");
@@ -207,10 +203,7 @@ int RESPEN(const LpProblem& p, int mData, RunState& rs, const SolverParams& sp,
       printTableau(IU, T, rs.IB, m, NS, rs.IFASE == 1 ? 1 : 2, kPenaltyStyle, lim);
   }
   IU.blank();
-  if (!IU.close()) {
-    scr().put(" ERROR AL ESCRIBIR EL ARCHIVO DE RESULTADOS  ").put(results.trimmed()).end();
-    return 1;
-  }
+  if (!closeResults(IU, results)) return 1;
 
   Channel& screen = scr();
   screen.blank();

@@ -1,5 +1,7 @@
 // The revised simplex iteration: pricing against the multipliers, the
 // entering column with its ratio test, and the pivot on the revised table.
+#include <cmath>
+
 #include "revised/revised.h"
 
 namespace lp {
@@ -13,6 +15,7 @@ int enteringColumn(const Matrix& A, RevisedTable& T, int m, int JE, double EPS0)
   for (int i = 1; i <= m; ++i) {
     double y = 0.0;
     for (int k = 1; k <= m; ++k) y += T(i, k) * A(k, JE);
+    checkFinite(y);
     T(i, m + 2) = y;
   }
   int r = 0;
@@ -31,12 +34,20 @@ int enteringColumn(const Matrix& A, RevisedTable& T, int m, int JE, double EPS0)
 
 void tablePivot(RevisedTable& T, int r, int m) {
   const double p = T(r, m + 2);
-  for (int k = 1; k <= m + 1; ++k) T(r, k) = T(r, k) / p;
+  bool finite = true;  // every updated entry is still a number
+  for (int k = 1; k <= m + 1; ++k) {
+    T(r, k) = T(r, k) / p;
+    if (!std::isfinite(T(r, k))) finite = false;
+  }
   for (int i = 1; i <= m + 1; ++i) {
     if (i == r) continue;
     const double f = T(i, m + 2);
-    for (int k = 1; k <= m + 1; ++k) T(i, k) = T(i, k) - f * T(r, k);
+    for (int k = 1; k <= m + 1; ++k) {
+      T(i, k) = T(i, k) - f * T(r, k);
+      if (!std::isfinite(T(i, k))) finite = false;
+    }
   }
+  if (!finite) numericOverflow();
 }
 
 double phaseIteration(int m, int nv, int nc, Matrix& A, RevisedTable& T, RunState& rs,
@@ -57,9 +68,11 @@ double phaseIteration(int m, int nv, int nc, Matrix& A, RevisedTable& T, RunStat
     double sum = 0.0;
     for (int i = 1; i <= m; ++i) sum += A(O, rs.IB(i)) * T(i, k);
     const double s = -sum;
+    checkFinite(s);
     Sz += A(k, nv + 1) * s;
     T(O, k) = s;
   }
+  checkFinite(Sz);
   T(O, m + 1) = Sz;
 
   rs.KB(nv + 1) = 0;
@@ -81,6 +94,7 @@ double phaseIteration(int m, int nv, int nc, Matrix& A, RevisedTable& T, RunStat
       double sum = 0.0;
       for (int k = 1; k <= m; ++k) sum += T(O, k) * A(k, j);
       const double d = A(O, j) + sum;
+      checkFinite(d);
       ++pr.NL;
       pr.LLIST(pr.NL) = j;
       pr.DLIST(pr.NL) = d;
@@ -97,7 +111,9 @@ double phaseIteration(int m, int nv, int nc, Matrix& A, RevisedTable& T, RunStat
     T(O, m + 2) = dmin;
 
     if (dmin >= -sp.EPS0) {
-      rs.ISTAT = dmin <= sp.EPS0 ? 2 : 1;
+      // Alternative optima need a column that could enter: with none left
+      // (d_min still 10^6) the optimum is unique, even when EPS0 >= 10^6.
+      rs.ISTAT = rs.JE > 0 && dmin <= sp.EPS0 ? 2 : 1;
       break;
     }
     if (sp.IRP == 3) {

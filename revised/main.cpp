@@ -27,7 +27,7 @@ void PRESEN() {
   s.linbla(4);
   s.empty();  // credits
   s.linbla(1);
-  s.ff("mayo/97");
+  s.ff(" mayo/97");
   s.linbla(2);
   s.plain(" Solución por el método SIMPLEX REVISADO ,  2  FASES");
   s.linbla(1);
@@ -68,7 +68,11 @@ int main(int argc, char** argv) {
   for (int i = 1; i <= p.m; ++i) run.rs.IB(i) = 0;
   for (int j = 1; j <= p.n; ++j) run.rs.KB(j) = 0;
   const int mEntered = p.m;
-  if (!solveRevised(p, run, sp, lim, IU)) return finishRun(1);
+  if (!solveRevised(p, run, sp, lim, IU)) {
+    // Too large: the results file holds the listing only.
+    closeResults(IU, e.results);
+    return finishRun(1);
+  }
   const int status = reportRevised(p, run, mEntered, sp, lim, e.data, e.results, IU, dataIn);
   session().results = nullptr;
   return finishRun(status);

@@ -25,12 +25,15 @@ int REVISE(Matrix& A, RevisedTable& T, int& m, RunState& rs, PivotList& ipvt,
       if (rs.KB(j) != 0) continue;
       double v = 0.0;
       for (int k = 1; k <= mOld; ++k) v += T(i, k) * A(k, j);
+      checkFinite(v);
       if (std::abs(v) > best) {
         best = std::abs(v);
         jp = j;
       }
     }
-    if (best < sp.EPS0) {
+    // No column at all to pivot on (all entries exactly zero, possible when
+    // EPS0 is 0) is a redundant row too.
+    if (jp == 0 || best < sp.EPS0) {
       // Redundant row: its artificial variable leaves, the row goes later.
       const int JA = rs.IB(i);
       rs.IB(i) = 0;
@@ -50,6 +53,7 @@ int REVISE(Matrix& A, RevisedTable& T, int& m, RunState& rs, PivotList& ipvt,
       T(k, mOld + 2) = y;
     }
     T(mOld + 1, mOld + 2) += A(mOld + 1, jp);
+    for (int k = 1; k <= mOld + 1; ++k) checkFinite(T(k, mOld + 2));
     const int JA = basisChange(rs, i, jp);
     tablePivot(T, i, mOld);
     pivoted = 1;
@@ -98,6 +102,7 @@ int REVISE(Matrix& A, RevisedTable& T, int& m, RunState& rs, PivotList& ipvt,
   }
   int iok = 0;
   INVERS(T.at(1, 1), T.ldt(), MR, iok, ipvt.data(), T.at(1, mOld + 2));
+  checkFinite(T, MR, MR);
   if (sp.IRP == 3) {
     IU.blank();
     IU.ff(" B-1 ");
@@ -110,6 +115,7 @@ int REVISE(Matrix& A, RevisedTable& T, int& m, RunState& rs, PivotList& ipvt,
   for (int k = 1; k <= MR; ++k) {
     double s = 0.0;
     for (int l = 1; l <= MR; ++l) s += T(k, l) * A(l, NS + 1);
+    checkFinite(s);
     T(k, MR + 1) = s;
   }
   return KR;

@@ -10,16 +10,6 @@ namespace {
 
 constexpr double kBig = 1000000.0;
 
-// The data file cannot be read back: says so on the screen, closes the
-// results file with what it holds.
-int dataUnreadable(const FileName& data, Channel& IU, LineInput& dataIn) {
-  dataIn.close();
-  IU.close();
-  session().results = nullptr;
-  scr().put(" ERROR: NO SE PUEDE LEER DE NUEVO EL ARCHIVO DE DATOS  ").put(data.trimmed()).end();
-  return 1;
-}
-
 // One solution line: " X" j, the equals sign on 4 characters, the value,
 // and the reduced cost when nonbasic.
 void solutionLine(Channel& IU, int j, double x, bool nonbasic, double cr) {
@@ -105,9 +95,10 @@ int reportRevised(LpProblem& p, RevisedRun& run, int mEntered, const SolverParam
     StoredProblem stored;
     if (!dataIn.openFile(path) || !readStoredHead(dataIn, stored, false) || stored.n != n ||
         stored.m != mEntered)
-      return dataUnreadable(data, IU, dataIn);
+      return dataUnreadable(data, dataIn, IU, results);
     double z = 0.0;
     for (int j = 1; j <= n; ++j) z += stored.c(j) * rs.XSOL(j);
+    checkFinite(z);
     rs.ZOPT = z;
 
     if (rs.ISTAT == 3) {
@@ -134,9 +125,11 @@ int reportRevised(LpProblem& p, RevisedRun& run, int mEntered, const SolverParam
     for (int i = 1; i <= mEntered; ++i) {
       int t = 0;
       double bi = 0.0;
-      if (!readStoredRow(dataIn, n, row, t, bi, false)) return dataUnreadable(data, IU, dataIn);
+      if (!readStoredRow(dataIn, n, row, t, bi, false)) return dataUnreadable(data, dataIn, IU, results);
       double ax = 0.0;
       for (int j = 1; j <= n; ++j) ax += row(j) * rs.XSOL(j);
+      checkFinite(ax);
+      checkFinite(bi - ax);
       IU.put(" Rst").put(fmtInt(i, 2)).put(":").put(fmtFixed(ax, 15, 6));
       if (t == kEqual) {
         IU.blanks(18).put(fmtFixed(bi, 15, 6)).blanks(4).end();
@@ -179,8 +172,12 @@ int reportRevised(LpProblem& p, RevisedRun& run, int mEntered, const SolverParam
     // Another optimal solution: JE enters on row r2.
     const double pv = T(r2, m + 2);
     const double t = T(r2, m + 1) / pv;
+    checkFinite(t);
     for (int j = 1; j <= NS; ++j) x2(j) = 0.0;
-    for (int i = 1; i <= m; ++i) x2(rs.IB(i)) = T(i, m + 1) - T(i, m + 2) * t;
+    for (int i = 1; i <= m; ++i) {
+      x2(rs.IB(i)) = T(i, m + 1) - T(i, m + 2) * t;
+      checkFinite(x2(rs.IB(i)));
+    }
     x2(JE) = t;
     IU.blank();
     IU.ff(" BUSQUEDA DE OTRA SOLUCION OPTIMA  :");
@@ -210,12 +207,7 @@ int reportRevised(LpProblem& p, RevisedRun& run, int mEntered, const SolverParam
   IU.free().t(" número de iteraciones en la FASE  1  :").i(rs.ITER1);
   IU.free().t(" número de iteraciones en la FASE  2  :").i(rs.ITER2);
 
-  const bool written = IU.close();
-  session().results = nullptr;
-  if (!written) {
-    scr().put(" ERROR AL ESCRIBIR EL ARCHIVO DE RESULTADOS  ").put(results.trimmed()).end();
-    return 1;
-  }
+  if (!closeResults(IU, results)) return 1;
 
   scr().blank();
   scr().free().t(" archivo de datos       : ").t(data.padded());

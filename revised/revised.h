@@ -12,7 +12,10 @@
 //   T(m+1, m+2)     the reduced cost of the entering variable.
 // Each iteration prices the nonbasic columns against the multipliers, forms
 // the entering column, takes the leaving row by the ratio test and updates
-// the table by one Gauss-Jordan pivot.
+// the table by one Gauss-Jordan pivot.  Every computed entry (multipliers,
+// reduced costs, entering column, pivot, inverse, report sums) is checked
+// as it is formed: a value that is not a finite number ends the run through
+// numericOverflow (lpfront/failures.h) before anything prints it.
 #pragma once
 
 #include "lpfront/lpfront.h"

@@ -1,5 +1,7 @@
 // The primal simplex iteration engine: reduced costs, entering choice
 // (most negative reduced cost), ratio test, basis change and pivot.
+#include <cmath>
+
 #include "tableau/tableau.h"
 
 namespace lp {
@@ -10,11 +12,14 @@ constexpr double kBig = 1000000.0;  // start of every minimum search
 void reducedCosts(Matrix& T, int m, int row, int cols, const RowIVec& IB) {
   double cB[kMaxLdt + 1];
   for (int i = 1; i <= m; ++i) cB[i] = T(row, IB(i));
+  bool finite = true;
   for (int j = 1; j <= cols; ++j) {
     double sum = 0.0;
     for (int i = 1; i <= m; ++i) sum += T(i, j) * cB[i];
     T(row, j) = T(row, j) - sum;
+    if (!std::isfinite(T(row, j))) finite = false;
   }
+  if (!finite) numericOverflow();
 }
 
 int chooseEntering(const Matrix& T, int m, int NE, const IVec& KB, double& DMIN) {
@@ -54,15 +59,24 @@ int basisChange(RunState& rs, int r, int k) {
 
 void pivot(Matrix& T, int r, int k, int rows, int cols, const IVec& KB) {
   const double p = T(r, k);
-  for (int j = 1; j <= cols; ++j) T(r, j) = T(r, j) / p;
+  bool finite = true;  // every updated entry is still a number
+  for (int j = 1; j <= cols; ++j) {
+    T(r, j) = T(r, j) / p;
+    if (!std::isfinite(T(r, j))) finite = false;
+  }
   for (int i = 1; i <= rows; ++i) {
     if (i == r) continue;
     const double f = T(i, k);
-    for (int j = 1; j <= cols; ++j)
-      if (KB(j) <= 0) T(i, j) = T(i, j) - T(r, j) * f;
+    for (int j = 1; j <= cols; ++j) {
+      if (KB(j) <= 0) {
+        T(i, j) = T(i, j) - T(r, j) * f;
+        if (!std::isfinite(T(i, j))) finite = false;
+      }
+    }
   }
   for (int i = 1; i <= rows; ++i) T(i, k) = 0.0;
   T(r, k) = 1.0;
+  if (!finite) numericOverflow();
 }
 
 void extractSolution(const Matrix& T, int NC, const IVec& KB, RVec& XSOL) {
@@ -100,7 +114,9 @@ double runPhase(Matrix& T, int m, int NC, int NE, RunState& rs, const SolverPara
     int je = chooseEntering(T, m, NE, rs.KB, DMIN);
     if (je > 0) rs.JE = je;
     if (DMIN >= -sp.EPS0) {
-      rs.ISTAT = DMIN <= sp.EPS0 ? 2 : 1;
+      // Alternative optima need a column that could enter: with none left
+      // (DMIN still 10^6) the optimum is unique, even when EPS0 >= 10^6.
+      rs.ISTAT = je > 0 && DMIN <= sp.EPS0 ? 2 : 1;
       break;
     }
     if (IRP == 3) {

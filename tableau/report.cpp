@@ -6,16 +6,6 @@ namespace {
 
 constexpr double kBig = 1000000.0;
 
-// The data file cannot be opened or read back: says so on the screen and
-// closes the results file with what it holds.
-int unreadable(const FileName& data, Channel& IU, LineInput& dataIn) {
-  dataIn.close();
-  IU.close();
-  scr().put(" ERROR: NO SE PUEDE LEER DE NUEVO EL ARCHIVO DE DATOS  ").put(data.trimmed());
-  scr().end();
-  return 1;
-}
-
 }  // namespace
 
 int INFORM(LpProblem& p, int mEntered, RunState& rs, const SolverParams& sp,
@@ -88,9 +78,10 @@ int INFORM(LpProblem& p, int mEntered, RunState& rs, const SolverParams& sp,
     data.path(path);
     if (!dataIn.openFile(path) || !readStoredHead(dataIn, stored, false) || stored.n != n ||
         stored.m != mEntered)
-      return unreadable(data, IU, dataIn);
+      return dataUnreadable(data, dataIn, IU, results);
     double z = 0.0;
     for (int j = 1; j <= stored.n; ++j) z += stored.c(j) * rs.XSOL(j);
+    checkFinite(z);
     rs.ZOPT = z;
     if (ISTAT == 3) {
       IU.put(" z  = ").put(fmtFixed(z, 15, 6));
@@ -119,9 +110,11 @@ int INFORM(LpProblem& p, int mEntered, RunState& rs, const SolverParams& sp,
     for (int i = 1; i <= stored.m; ++i) {
       int t = 0;
       double bi = 0.0;
-      if (!readStoredRow(dataIn, n, a, t, bi, false)) return unreadable(data, IU, dataIn);
+      if (!readStoredRow(dataIn, n, a, t, bi, false)) return dataUnreadable(data, dataIn, IU, results);
       double AX = 0.0;
       for (int j = 1; j <= n; ++j) AX += a(j) * rs.XSOL(j);
+      checkFinite(AX);
+      checkFinite(bi - AX);
       IU.put(" Rst").put(fmtInt(i, 2)).put(":").put(fmtFixed(AX, 15, 6));
       if (t == kLess)
         IU.put(" +").put(fmtFixed(bi - AX, 15, 6)).put(fmtFixed(bi, 15, 6));
@@ -164,8 +157,12 @@ int INFORM(LpProblem& p, int mEntered, RunState& rs, const SolverParams& sp,
       const double P = T(IR2, JE);
       const double Q = T(IR2, R);
       for (int j = 1; j <= NS; ++j) x2(j) = 0.0;
-      for (int i = 1; i <= m; ++i) x2(rs.IB(i)) = T(i, R) - T(i, JE) * Q / P;
+      for (int i = 1; i <= m; ++i) {
+        x2(rs.IB(i)) = T(i, R) - T(i, JE) * Q / P;
+        checkFinite(x2(rs.IB(i)));
+      }
       x2(JE) = Q / P;
+      checkFinite(x2(JE));
       IU.blank();
       IU.ff(" BUSQUEDA DE OTRA SOLUCION OPTIMA  :");
       if (sp.IRP >= 3) {
@@ -187,11 +184,7 @@ int INFORM(LpProblem& p, int mEntered, RunState& rs, const SolverParams& sp,
     IU.free().t(" número de iteraciones en la FASE  2  :").i(rs.ITER2);
   }
 
-  if (!IU.close()) {
-    scr().put(" ERROR AL ESCRIBIR EL ARCHIVO DE RESULTADOS  ").put(results.trimmed());
-    scr().end();
-    return 1;
-  }
+  if (!closeResults(IU, results)) return 1;
   scr().blank();
   scr().free().t(" archivo de datos       : ").t(data.padded());
   scr().free().t(" archivo de resultados  : ").t(results.padded());

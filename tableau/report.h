@@ -17,7 +17,9 @@ namespace lp {
 // another optimum).  Overwrites rs.ZOPT with z recomputed from the file.
 // Returns 0, or 1 when the data file can no longer be opened or read back,
 // or the results file could not be written (a message naming the file is on
-// the screen; the results file keeps what was written and is closed).
+// the screen; the results file keeps what was written and is closed).  A
+// sum that is no longer a finite number ends the run (numericOverflow)
+// before it is printed.
 int INFORM(LpProblem& p, int mEntered, RunState& rs, const SolverParams& sp,
            const ProblemLimits& lim, const FileName& data, const FileName& results, Channel& IU,
            LineInput& dataIn);

@@ -11,7 +11,10 @@
 // are gone and the right-hand side is column NS+1.
 //
 // Nothing here allocates; results travel in RunState (ISTAT, XSOL, ITER,
-// JE, ...) and in return codes.
+// JE, ...) and in return codes.  The arithmetic that can overflow (the
+// reduced costs and the pivot) checks what it computed and ends the run
+// through numericOverflow (lpfront/failures.h) on a value that is not a
+// finite number.
 #pragma once
 
 #include <string_view>
@@ -97,7 +100,8 @@ void printCounts(Channel& IU, int n, const RunState& rs);
 
 // Reduced costs of cost row `row` over columns 1..cols: with cB(i) =
 // T(row, IB(i)) taken before any change, T(row, j) -= sum_i T(i, j) cB(i),
-// the sum formed from 0 in increasing i.
+// the sum formed from 0 in increasing i.  A result that is not a finite
+// number ends the run (numericOverflow, lpfront/failures.h).
 void reducedCosts(Matrix& T, int m, int row, int cols, const RowIVec& IB);
 
 // Entering choice: the nonbasic column j in 1..NE with the smallest
@@ -120,7 +124,9 @@ int basisChange(RunState& rs, int r, int k);
 // KB(j) <= 0 (basic columns are unit vectors and stay); then column k
 // becomes the unit vector of row r.  IB and KB are updated by the caller
 // first (basisChange), so KB(k) = r and column k keeps its old entries
-// while the others are updated.
+// while the others are updated.  An updated entry that is not a finite
+// number (an overflow) ends the run (numericOverflow) once the pivot is
+// done, before anything can print it.
 void pivot(Matrix& T, int r, int k, int rows, int cols, const IVec& KB);
 
 // XSOL(j) = T(KB(j), NC+1) for basic j, 0 otherwise, j = 1..NC.

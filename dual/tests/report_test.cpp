@@ -79,7 +79,7 @@ TEST_P(UnreadableData, EndsTheReportWithAMessage) {
   Solved s;
   if (GetParam().file) write("ej.dat", GetParam().file);
   EXPECT_EQ(s.report(), 1) << GetParam().what;
-  EXPECT_EQ(con.screen(), "  NO SE PUEDE LEER DE NUEVO EL ARCHIVO DE DATOS : ej.dat\n")
+  EXPECT_EQ(con.screen(), " ERROR: NO SE PUEDE LEER DE NUEVO EL ARCHIVO DE DATOS  ej.dat\n")
       << GetParam().what;
   EXPECT_FALSE(s.IU.isOpen());
   // What was written so far stays: the outcome and the solution lines.

@@ -17,6 +17,14 @@ TEST(FmtFixed, RoundingSignsAndWidths) {
   } cases[] = {
       // Halves round away from zero on the exact binary value.
       {0.0078125, 9, 6, " 0.007813"},
+      // Ties of large values: one ulp there is more than a unit of the last decimal.
+      {8589934592.0078125, 17, 6, "8589934592.007813"},
+      {1000000000.001953125, 19, 8, "1000000000.00195313"},
+      {9529743133923.826171875, 22, 8, "9529743133923.82617188"},
+      {2.5, 2, 0, "3."},
+      {-9.5, 4, 0, "-10."},
+      {99.5, 4, 0, "100."},
+      {-9.75, 4, 1, "-9.8"},
       {-0.0078125, 9, 6, "-0.007813"},
       {0.125, 5, 2, " 0.13"},
       {2.5, 4, 0, "  3."},
@@ -73,6 +81,22 @@ TEST(FmtExp, MantissaExponentAndRounding) {
   for (const Case& k : cases)
     EXPECT_EQ(str(lp::fmtExp(k.x, k.w, k.d)), k.text) << k.x << " w=" << k.w << " d=" << k.d;
   EXPECT_EQ(str(lp::fmtExp(0.000001, 12, 6, 'D')), "0.100000D-05");
+}
+
+// A field holds 400 characters: a wider width or more decimals than fit
+// (a limits file with NSEP or NDMAX in the hundreds) fill it and stop there
+// instead of writing past it.
+TEST(FmtFixed, WiderThanAFieldHolds) {
+  const lp::Field wide = lp::fmtFixed(1.5, 1000, 1);
+  EXPECT_EQ(wide.len, 400);
+  EXPECT_EQ(str(wide), std::string(397, ' ') + "1.5");
+  // Cut at 399 characters, then too wide for 10 columns: no leading zero.
+  const lp::Field many = lp::fmtFixed(-0.25, 10, 100000);
+  EXPECT_EQ(str(many), "-.25" + std::string(394, '0'));
+  EXPECT_EQ(str(lp::fmtFixed(1e300, 500, 200)).substr(0, 3), " 10");
+  EXPECT_EQ(lp::fmtInt(7, 5000).len, 400);
+  // The exponent form keeps 40 mantissa digits at most.
+  EXPECT_EQ(str(lp::fmtExp(0.5, 46, 80)), "0.5" + std::string(39, '0') + "E+00");
 }
 
 TEST(FmtInt, RightAlignedOrInFull) {

@@ -33,6 +33,9 @@ TEST(Widths, DecimalsNeeded) {
       {0.125, 6, 3},     {1.0 / 3.0, 6, 6}, {1.0 / 3.0, 2, 2},
       {0.9999999, 6, 0},  // rounds up to the next integer within the tolerance
       {0.0000004, 6, 0},  {0.0000006, 6, 6},
+      // Beyond 308 decimals nothing matches (10^k is infinite): the most,
+      // found without trying every k up to it.
+      {0.5, 2147483647, 2147483647}, {0.0, 400, 400},
   };
   for (const Case& k : cases) EXPECT_EQ(lp::NDECIM(k.f, k.ndmax), k.ndec) << k.f << " " << k.ndmax;
 }

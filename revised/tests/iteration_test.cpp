@@ -228,6 +228,25 @@ TEST_F(RevisedReportTest, DataFileCutShortInTheRows) {
   EXPECT_EQ(results.find(" Rst 2:"), std::string::npos);
 }
 
+// min 2 x1, x1 = 5 with IUNIT = 1 and EPS0 = 4444442 (a suspicious value
+// the data file may still give): the unit column x1 is basic from the start
+// and no column is left to enter, so d_min stays 10^6 <= EPS0.  That is a
+// unique optimum, not alternative optima along a column JE = 0 that does
+// not exist (the report then indexed its arrays with 0).
+TEST_F(RevisedReportTest, NoColumnLeftToEnterWithAHugeEps0) {
+  setUp(1, {2}, {{{1}, kEqual, 5}});
+  lim.IUNIT = 1;
+  sp.EPS0 = 4444442.0;
+  mEntered = p.m;
+  ASSERT_TRUE(solve());
+  EXPECT_EQ(run.rs.ISTAT, 1);
+  std::ofstream("one.dat") << "1\n1\nmin\n2\n1\n=5\n";
+  EXPECT_EQ(report("one.dat"), 0);
+  EXPECT_NE(results.find(" SOLUCION OPTIMA UNICA"), std::string::npos);
+  EXPECT_EQ(results.find("NUMERO INFINITO"), std::string::npos);
+  EXPECT_NE(results.find(" z min =       10.000000"), std::string::npos);
+}
+
 TEST_F(RevisedReportTest, InfeasibleProblemNeedsNoDataFile) {
   setUp(1, {1}, {{{1}, kLess, 1}, {{1}, kGreater, 3}});
   mEntered = p.m;

@@ -26,7 +26,7 @@ void PRESEN() {
   s.linbla(4);
   s.empty();  // credits
   s.linbla(1);
-  s.ff("mayo/97");
+  s.ff(" mayo/97");
   s.linbla(2);
   s.plain(" Solución por el método SIMPLEX  ,  2  FASES");
   s.linbla(1);
@@ -67,7 +67,11 @@ int main(int argc, char** argv) {
   for (int i = 1; i <= p.m; ++i) rs.IB(i) = 0;
   for (int j = 1; j <= p.n; ++j) rs.KB(j) = 0;
   const int mEntered = p.m;
-  if (!solveTwoPhase(p, sp, lim, rs, IU)) return finishRun(1);
+  if (!solveTwoPhase(p, sp, lim, rs, IU)) {
+    // Too large: the results file holds the listing only.
+    closeResults(IU, e.results);
+    return finishRun(1);
+  }
   int status = INFORM(p, mEntered, rs, sp, lim, e.data, e.results, IU, dataIn);
   session().results = nullptr;
   return finishRun(status);

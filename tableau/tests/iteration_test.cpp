@@ -152,6 +152,33 @@ TEST(RunPhase, ZeroReducedCostMeansAlternativeOptima) {
   EXPECT_EQ(t.rs.ITER, 1);
 }
 
+// min 2 x1, x1 = 5: x1 is basic and no column is left to enter, so DMIN
+// stays 10^6.  With an EPS0 of 10^6 or more (a suspicious value the data
+// file may still give) that is no alternative optimum: there is nothing to
+// enter, and the report must not look for another solution along JE.
+TEST(RunPhase, NoColumnLeftIsAUniqueOptimumWhateverEps0) {
+  for (double eps : {0.000001, 1000000.0, 4444442.0}) {
+    Matrix T;
+    T(1, 1) = 1.0;
+    T(1, 2) = 5.0;
+    T(2, 1) = 2.0;
+    RunState rs;
+    rs.IB(1) = 1;
+    rs.KB(1) = 1;
+    rs.IFASE = 2;
+    SolverParams sp;
+    sp.EPS0 = eps;
+    sp.NMIT = 3;
+    ProblemLimits lim;
+    std::string out;
+    Channel IU;
+    IU.toCapture(&out);
+    EXPECT_EQ(runPhase(T, 1, 1, 1, rs, sp, lim, IU), 10.0) << eps;
+    EXPECT_EQ(rs.ISTAT, 1) << eps;
+    EXPECT_EQ(rs.ITER, 0) << eps;
+  }
+}
+
 TEST(RunPhase, Unbounded) {
   TwoPivots t;
   t.sp.NMIT = 5;

@@ -1,0 +1,55 @@
+// The failures that end a run once the problem is in: a results file or a
+// saved data file that could not be written, a data file that the final
+// report can no longer read back, and a computed value that is no longer a
+// finite number.  Each routine writes its message and either ends the run
+// itself (stopRun(1)) or returns for the caller to end it, as stated.
+// None allocates.
+#pragma once
+
+#include <cmath>
+
+#include "array.h"
+#include "input.h"
+#include "model.h"
+#include "output.h"
+
+namespace lp {
+
+// Closes the results file IU.  When any write, flush or close of it failed,
+// writes " ERROR AL ESCRIBIR EL ARCHIVO DE RESULTADOS  " and its name on the
+// screen and returns false; the caller ends the run with status 1.  The run
+// forgets the file in either case (session().results).
+bool closeResults(Channel& IU, const FileName& name);
+
+// The final report cannot open or read back the data file: closes it and
+// the results file (which keeps what was written), writes " ERROR: NO SE
+// PUEDE LEER DE NUEVO EL ARCHIVO DE DATOS  " and its name on the screen, and
+// then the message of closeResults when the results file failed too.
+// Returns 1, the status the caller ends the run with.
+int dataUnreadable(const FileName& data, LineInput& dataIn, Channel& IU, const FileName& results);
+
+// Closes a data file into which the problem was saved (GRADAT, GRADAT_DUAL).
+// When any write, flush or close of it failed, writes " ERROR AL ESCRIBIR
+// EL ARCHIVO DE DATOS  " and its name on the screen and ends the run with
+// status 1.
+void closeSavedData(Channel& file, const FileName& name);
+
+// A computed value is no longer a finite number (an overflow, or a NaN):
+// writes " ERROR: DESBORDAMIENTO NUMERICO ( VALOR NO FINITO ) EN LOS
+// CALCULOS" on the screen and into the results file of the run
+// (session().results, unless that is the screen itself), and ends the run
+// with status 1.
+[[noreturn]] void numericOverflow();
+
+// Ends the run through numericOverflow unless v is finite.
+inline void checkFinite(double v) {
+  if (!std::isfinite(v)) numericOverflow();
+}
+
+// True when T(1..rows, 1..cols) holds finite numbers only.
+bool finiteBlock(const Matrix& T, int rows, int cols);
+
+// Ends the run through numericOverflow unless finiteBlock(T, rows, cols).
+void checkFinite(const Matrix& T, int rows, int cols);
+
+}  // namespace lp

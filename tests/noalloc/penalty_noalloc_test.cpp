@@ -1,0 +1,154 @@
+// penalty_simplex allocates nothing from the start of the heading and data
+// listing to the end of the final report (the report re-reads the data file
+// and closes the results file), at every report level and both priorities.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "penalty/penalty.h"
+#include "tableau/tableau.h"
+#include "tests/noalloc/alloc_counter.h"
+#include "tests/noalloc/noalloc_fixture.h"
+
+namespace {
+
+using namespace lp;
+
+// The run's data, fixed-size, as the program keeps them.
+LpProblem p(kPenaltyLdt);
+SolverParams sp;
+ProblemLimits lim;
+RunState rs;
+Channel IU;
+LineInput dataIn;
+
+struct Counted {
+  bool read = false;    // the data file was read without error
+  bool solved = false;  // the problem fitted the arrays
+  int status = -1;      // what the report returned
+  long allocations = 0;
+  long releases = 0;
+  std::string results;  // the results file
+  std::string screen;
+};
+
+// Reads the data file `name` of the current folder as the program does,
+// with the report level irp (-1: as in the file), then lists, solves and
+// reports with the allocations counted.
+Counted solveCounted(const std::string& name, int irp, int priority = -1) {
+  Counted k;
+  noalloc::FileConsole con;
+  EXPECT_TRUE(con.ok());
+  p = LpProblem(kPenaltyLdt);
+  sp = SolverParams{};
+  rs = RunState{};
+  lim = ProblemLimits{};
+  lim.LINW = 79;
+  readLimits("PNPARAM.DAT", lim, 4);
+  FileName data, results;
+  data.set(name);
+  results.set("noalloc.res");
+  LineInput in;
+  if (!in.openFile(name.c_str())) return k;
+  const int err = LEEDAT(in, p, sp, lim, true);
+  in.close();
+  if (err != 0 || lim.ICONT == 0) return k;
+  k.read = true;
+  if (irp >= 0) sp.IRP = irp;
+  if (priority >= 0) sp.IP_R_CA = priority;
+  EXPECT_TRUE(IU.openFile("noalloc.res"));
+  IU.setCharset(Charset::Utf8);
+  session().results = &IU;
+
+  noalloc::start();
+  try {
+    PNCABE(IU, sp);
+    LISDAT(IU, p, sp, lim);
+    if (p.IMIN == 0)
+      for (int j = 1; j <= p.n; ++j) p.c(j) = -p.c(j);
+    for (int i = 1; i <= p.m; ++i) rs.IB(i) = 0;
+    for (int j = 1; j <= p.n; ++j) rs.KB(j) = 0;
+    const int mEntered = p.m;
+    k.solved = SOLPEN(p, sp, lim, rs, IU);
+    if (k.solved) k.status = RESPEN(p, mEntered, rs, sp, lim, data, results, IU, dataIn);
+  } catch (const lptest::RunEnded& e) {
+    noalloc::stop();
+    ADD_FAILURE() << "the run ended with status " << e.status;
+  }
+  noalloc::stop();
+  k.allocations = noalloc::allocations();
+  k.releases = noalloc::releases();
+  IU.close();
+  session().results = nullptr;
+  k.results = noalloc::readFile("noalloc.res");
+  k.screen = con.screen();
+  return k;
+}
+
+// Two phases, a redundant row deleted at the end of phase one, and an
+// alternative optimum whose second solution is pivoted to (IRP 3):
+// min x1 + x2, x1 + x2 = 2, x1 <= 3, x2 <= 3, 2 x1 + 2 x2 = 4.
+const char kAllPaths[] =
+    "2\n4\nmin\n1 1\n1 1\n= 2\n1 0\n< 3\n0 1\n< 3\n2 2\n= 4\n0.000001\n20\n3\n0\n";
+
+TEST(PenaltyNoAlloc, PenaltyStageRedundantRowAndAnotherOptimumAtIrp3) {
+  lptest::TempDir dir;
+  noalloc::writeFile("todo.dat", kAllPaths);
+  Counted k = solveCounted("todo.dat", -1);
+  ASSERT_TRUE(k.read);
+  ASSERT_TRUE(k.solved);
+  EXPECT_EQ(k.status, 0) << k.screen;
+  EXPECT_EQ(k.allocations, 0);
+  EXPECT_EQ(k.releases, 0);
+  // Every part of the run happened.
+  for (const char* part : {" METODO DE PENALIZACION ", " Tabla    1", "es redundante",
+                           " NUMERO INFINITO DE SOLUCIONES", " Restr. 4 :"})
+    EXPECT_NE(k.results.find(part), std::string::npos) << part;
+  EXPECT_NE(k.screen.find(" archivo de resultados  : noalloc.res"), std::string::npos);
+}
+
+// The counter sees what it is meant to see: new and malloc, and what the
+// C library allocates for itself (a stream of its own).
+TEST(PenaltyNoAlloc, TheCounterCountsAllocations) {
+  lptest::TempDir dir;
+  noalloc::start();
+  std::string* s = new std::string(100, 'x');
+  void* volatile block = std::malloc(10);
+  std::free(block);
+  delete s;
+  const long own = noalloc::allocations();
+  std::FILE* f = std::fopen("counted.txt", "w");
+  if (f) std::fclose(f);
+  noalloc::stop();
+  EXPECT_GE(own, 2);
+  EXPECT_GT(noalloc::allocations(), own);
+  EXPECT_GE(noalloc::releases(), 3);
+}
+
+// The problems of the whole-program cases, at every report level.
+class CaseProblems : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CaseProblems, AllocateNothingAtAnyReportLevel) {
+  for (int irp = 0; irp <= 3; ++irp)
+    for (int priority = 0; priority <= 1; ++priority) {
+    lptest::TempDir dir;
+    const std::string name = noalloc::copyCase("penalty_simplex", GetParam());
+    Counted k = solveCounted(name, irp, priority);
+    ASSERT_TRUE(k.read) << name;
+    EXPECT_EQ(k.allocations, 0) << "IRP " << irp;
+    EXPECT_EQ(k.releases, 0) << "IRP " << irp;
+    EXPECT_FALSE(noalloc::printsNonFinite(k.results));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Penalty, CaseProblems,
+                         ::testing::Values("absolute_irp3", "alternative_direction",
+                                           "alternative_other_irp1", "infeasible_irp1",
+                                           "limits_file", "no_artificial_max_irp2",
+                                           "penalty_iteration_limit", "redundant_irp3",
+                                           "relative_irp3", "second_stage_limit_irp1",
+                                           "too_large", "unbounded", "zero_artificial_irp2"));
+
+}  // namespace
