@@ -44,6 +44,13 @@ TEST(LineInput, LinesWithoutEndsAndCarriageReturns) {
   EXPECT_EQ(in.lineNo(), 4);
 }
 
+TEST(LineInput, AFolderIsNoFileToRead) {
+  LineInput in;
+  EXPECT_FALSE(in.openFile("/tmp"));
+  EXPECT_FALSE(in.isOpen());
+  EXPECT_FALSE(in.openFile("/nonexistent/file.dat"));
+}
+
 TEST(FreeRead, SeparatorsAreBlanksTabsAndCommas) {
   LineInput in;
   in.fromText("1\t2,3  ,4,,5 ,, 6\n");
