@@ -1,0 +1,144 @@
+// The plain-layout data file reader LEEDAT, with and without the IP_R_CA
+// line, and the quiet read-back of both layouts used by the final reports.
+//
+// Whatever the input, the reader returns or ends the run through stopRun;
+// an accepted problem holds counts within the limits, valid type codes and
+// finite numbers, and is read back to the same problem from what GRADAT
+// writes of it.
+#include <cmath>
+#include <cstdlib>
+
+#include "fuzz/harness.h"
+#include "lpfront/lpfront.h"
+
+namespace {
+
+using namespace lp;
+
+void require(bool ok, const char* what) {
+  if (ok) return;
+  std::fprintf(stderr, "check failed: %s\n", what);
+  std::abort();
+}
+
+// The problem as accepted: counts, sense, types and finite numbers.
+void checkAccepted(const LpProblem& p, const SolverParams& sp, bool penalty) {
+  require(p.n >= 1 && p.n <= kMaxVars, "n within 1..60");
+  require(p.m >= 1 && p.m <= kMaxRows, "m within 1..20");
+  require(p.IMIN == 0 || p.IMIN == 1, "IMIN 0 or 1");
+  for (int j = 1; j <= p.n; ++j) require(std::isfinite(p.c(j)), "c finite");
+  for (int i = 1; i <= p.m; ++i) {
+    require(p.TIPO(i) >= -1 && p.TIPO(i) <= 1, "TIPO valid");
+    require(std::isfinite(p.b(i)), "b finite");
+    for (int j = 1; j <= p.n; ++j) require(std::isfinite(p.A(i, j)), "A finite");
+  }
+  require(std::isfinite(sp.EPS0) && sp.EPS0 > 0.0, "EPS0 positive");
+  require(sp.NMIT >= 1, "NMIT positive");
+  require(sp.IRP >= 0 && sp.IRP <= 3, "IRP 0..3");
+  if (penalty) require(sp.IP_R_CA == 0 || sp.IP_R_CA == 1, "IP_R_CA 0 or 1");
+}
+
+// Within what 6 written decimals keep.
+bool near6(double written, double back) {
+  return std::fabs(written - back) <= 1e-6 + 1e-14 * std::fabs(written);
+}
+
+bool moderate(const LpProblem& p) {
+  auto ok = [](double x) { return std::fabs(x) < 1e9; };
+  for (int j = 1; j <= p.n; ++j)
+    if (!ok(p.c(j))) return false;
+  for (int i = 1; i <= p.m; ++i) {
+    if (!ok(p.b(i))) return false;
+    for (int j = 1; j <= p.n; ++j)
+      if (!ok(p.A(i, j))) return false;
+  }
+  return true;
+}
+
+// GRADAT then LEEDAT gives the same problem back.
+void roundTrip(const LpProblem& p, const SolverParams& sp, bool penalty, std::string& screen) {
+  static std::string file;
+  file.clear();
+  {
+    Channel out;
+    out.toCapture(&file);
+    out.setCharset(Charset::Utf8);
+    GRADAT(out, p, sp, penalty);
+    out.close();
+  }
+  static LpProblem q(22);
+  static SolverParams sq;
+  static ProblemLimits lq;
+  q = LpProblem(penalty ? 22 : 21);
+  sq = SolverParams{};
+  lq = ProblemLimits{};
+  static LineInput in;
+  in.fromText(file);
+  fz::resetSession(&screen);
+  int err = -1;
+  bool returned = fz::guarded([&] { err = LEEDAT(in, q, sq, lq, penalty); });
+  if (!returned || err != 0 || lq.ICONT != 1) {
+    std::fprintf(stderr, "GRADAT file not read back:\n%s\nscreen:\n%s\n", file.c_str(),
+                 screen.c_str());
+    std::abort();
+  }
+  require(q.n == p.n && q.m == p.m && q.IMIN == p.IMIN, "counts and sense read back");
+  for (int i = 1; i <= p.m; ++i) require(q.TIPO(i) == p.TIPO(i), "types read back");
+  if (!moderate(p)) return;
+  for (int j = 1; j <= p.n; ++j) require(near6(p.c(j), q.c(j)), "c read back");
+  for (int i = 1; i <= p.m; ++i) {
+    require(near6(p.b(i), q.b(i)), "b read back");
+    for (int j = 1; j <= p.n; ++j) require(near6(p.A(i, j), q.A(i, j)), "A read back");
+  }
+}
+
+// The quiet reader of the reports: never more than the file holds, finite
+// values, valid types.
+void quietRead(std::string_view text, bool labelled) {
+  static LineInput in;
+  static StoredProblem st;
+  static RVec a;
+  in.fromText(text);
+  if (!readStoredHead(in, st, labelled)) return;
+  require(st.n >= 1 && st.n <= kMaxVars && st.m >= 1 && st.m <= kMaxRows, "stored counts");
+  for (int j = 1; j <= st.n; ++j) require(std::isfinite(st.c(j)), "stored c finite");
+  for (int i = 1; i <= st.m; ++i) {
+    int t = 0;
+    double bi = 0.0;
+    if (!readStoredRow(in, st.n, a, t, bi, labelled)) return;
+    require(t >= -1 && t <= 1, "stored type valid");
+    require(std::isfinite(bi), "stored b finite");
+    for (int j = 1; j <= st.n; ++j) require(std::isfinite(a(j)), "stored a finite");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static std::string screen;
+  static LpProblem p(22);
+  static SolverParams sp;
+  static ProblemLimits lim;
+  static LineInput in;
+  const std::string_view text = fz::asText(data, size);
+  for (bool penalty : {false, true}) {
+    p = LpProblem(penalty ? 22 : 21);
+    sp = SolverParams{};
+    lim = ProblemLimits{};
+    fz::resetSession(&screen);
+    in.fromText(text);
+    int err = -1;
+    bool returned = fz::guarded([&] { err = LEEDAT(in, p, sp, lim, penalty); });
+    fz::checkFinite("screen", screen);
+    if (!returned) continue;
+    require(err == 0 || err == 1, "read error flag 0 or 1");
+    if (err == 0 && lim.ICONT == 1) {
+      checkAccepted(p, sp, penalty);
+      roundTrip(p, sp, penalty, screen);
+    }
+  }
+  quietRead(text, false);
+  quietRead(text, true);
+  lp::session().keyboard.close();
+  return 0;
+}
