@@ -71,6 +71,10 @@ struct DualEntry {
   int userEnd = 0;   // 1: the user ended the run (n = 0 typed)
 };
 
+// The parameter lines after the data listing in the results file: EPS0
+// and the iteration limit between two lines of one blank.
+void paramLines(Channel& IU, const SolverParams& sp);
+
 // TITDUA: the title screen, waiting for Enter.
 void TITDUA(const ProblemLimits& lim);
 

@@ -275,4 +275,11 @@ void ENTDUA(const Args& args, LpProblem& p, SolverParams& sp, ProblemLimits& lim
   askEpsNmit(sp, p.m);
 }
 
+void paramLines(Channel& IU, const SolverParams& sp) {
+  IU.ff(" ");
+  IU.put("  EPS0                         =").put(fmtFixed(sp.EPS0, 16, 12)).end();
+  IU.free().t(" número máximo de iteraciones :").i(sp.NMIT);
+  IU.ff(" ");
+}
+
 }  // namespace lp

@@ -26,20 +26,13 @@ int main(int argc, char** argv) {
   if (args(1).blank()) TITDUA(lim);
   LINBLA(25);
   ENTDUA(args, p, sp, lim, entry, IU);
-  if (lim.ICONT == 0) return finishRun(entry.userEnd == 1 ? 0 : 1);
-  if (entry.stop == 1) return finishRun(1);
+  if (const int status = entryEndStatus(lim, entry.userEnd == 1, entry.stop); status >= 0)
+    return finishRun(status);
   session().results = &IU;
 
   LISDAT(IU, p, sp, lim, ListingVariant::Dual);
-  IU.ff(" ");
-  IU.put("  EPS0                         =").put(fmtFixed(sp.EPS0, 16, 12)).end();
-  IU.free().t(" número máximo de iteraciones :").i(sp.NMIT);
-  IU.ff(" ");
-
-  if (p.IMIN == 0)
-    for (int j = 1; j <= p.n; ++j) p.c(j) = -p.c(j);
-  for (int i = 1; i <= p.m; ++i) rs.IB(i) = 0;
-  for (int j = 1; j <= p.n; ++j) rs.KB(j) = 0;
+  paramLines(IU, sp);
+  prepareSolve(p, rs);
 
   int code = SIMDUA(p, rs, sp, lim, IU);
   if (code == kDualTooLarge) {

@@ -1,11 +1,12 @@
 // The shared front end of the solver programs: problem model and limits,
-// console dialogue, data entry, data files, modification menu, formatting
-// and parameters.
+// console dialogue, data entry, data files, modification menu, formatting,
+// parameters and the steps the programs' main routines share.
 #pragma once
 
 #include "array.h"
 #include "charset.h"
 #include "datafile.h"
+#include "driver.h"
 #include "entry.h"
 #include "failures.h"
 #include "input.h"

@@ -28,17 +28,14 @@ int main(int argc, char** argv) {
   lp::LINBLA(25);
 
   lp::ENTDAT(lp::Program::Penalty, args, p, sp, lim, entry, IU);
-  if (entry.stop == 1) return lp::finishRun(1);
   // n = 0 typed at the keyboard ends the run normally; a count above its
   // limit (data file or modification menu) is an input problem.
-  if (lim.ICONT == 0) return lp::finishRun(p.n == 0 ? 0 : 1);
+  if (const int status = lp::entryEndStatus(lim, p.n == 0, entry.stop); status >= 0)
+    return lp::finishRun(status);
 
   lp::PNCABE(IU, sp);
   lp::LISDAT(IU, p, sp, lim);
-  if (p.IMIN == 0)
-    for (int j = 1; j <= p.n; ++j) p.c(j) = -p.c(j);
-  for (int i = 1; i <= p.m; ++i) rs.IB(i) = 0;
-  for (int j = 1; j <= p.n; ++j) rs.KB(j) = 0;
+  lp::prepareSolve(p, rs);
 
   const int mData = p.m;
   // A problem too large for the arrays is refused after its message.

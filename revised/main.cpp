@@ -59,14 +59,11 @@ int main(int argc, char** argv) {
   LINBLA(25);
   ENTDAT(Program::Revised, args, p, sp, lim, e, IU);
   // n = 0 typed ends the run normally; a data file over the limits does not.
-  if (lim.ICONT == 0) return finishRun(e.stop == 1 || p.n != 0 ? 1 : 0);
-  if (e.stop == 1) return finishRun(1);
+  if (const int status = entryEndStatus(lim, p.n == 0, e.stop); status >= 0)
+    return finishRun(status);
   session().results = &IU;
   LISDAT(IU, p, sp, lim, ListingVariant::Revised);
-  if (p.IMIN == 0)
-    for (int j = 1; j <= p.n; ++j) p.c(j) = -p.c(j);
-  for (int i = 1; i <= p.m; ++i) run.rs.IB(i) = 0;
-  for (int j = 1; j <= p.n; ++j) run.rs.KB(j) = 0;
+  prepareSolve(p, run.rs);
   const int mEntered = p.m;
   if (!solveRevised(p, run, sp, lim, IU)) {
     // Too large: the results file holds the listing only.

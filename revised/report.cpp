@@ -4,23 +4,15 @@
 // solution, the final table, the iteration counts, and the file names on
 // the screen.
 #include "revised/revised.h"
+#include "tableau/report_parts.h"
 
 namespace lp {
 namespace {
 
-constexpr double kBig = 1000000.0;
-
-// One solution line: " X" j, the equals sign on 4 characters, the value,
-// and the reduced cost when nonbasic.
-void solutionLine(Channel& IU, int j, double x, bool nonbasic, double cr) {
-  IU.put(" X").put(fmtInt(j, 1)).put(j < 10 ? "  = " : (j < 100 ? " = " : "= "));
-  IU.put(fmtFixed(x, 16, 6));
-  if (nonbasic)
-    IU.put(fmtFixed(cr, 15, 6));
-  else
-    IU.blanks(4);
-  IU.end();
-}
+// Solution lines "X1  = " (the equals sign on 4 characters), constraint
+// lines " Rst 1:" with " + " / " - ", 4 blanks for a missing reduced cost,
+// and no slack name for a row without a slack column.
+constexpr ReportLayout kRevisedReport{" ", " Rst", ":", " + ", " - ", 4, false};
 
 }  // namespace
 
@@ -38,7 +30,6 @@ int reportRevised(LpProblem& p, RevisedRun& run, int mEntered, const SolverParam
 
   static RVec d;    // extreme direction
   static RVec x2;   // the other optimal solution
-  static RVec row;  // a row read back from the data file
   for (int j = 1; j <= NS; ++j) d(j) = 0.0;
   int UNB = 0;
   int r2 = 0;
@@ -46,9 +37,7 @@ int reportRevised(LpProblem& p, RevisedRun& run, int mEntered, const SolverParam
   if (rs.ISTAT == 0) {
     IU.blank();
     IU.blank();
-    IU.ff(" *****************************");
-    IU.ff(" EL PROBLEMA NO TIENE SOLUCION");
-    IU.ff(" *****************************");
+    noSolutionLines(IU);
   } else {
     // The reduced costs of the last pricing pass, nonbasic columns in order.
     int k = 0;
@@ -63,11 +52,7 @@ int reportRevised(LpProblem& p, RevisedRun& run, int mEntered, const SolverParam
     if (rs.ISTAT == 1) {
       IU.plain(" SOLUCION OPTIMA UNICA");
     } else if (rs.ISTAT == 2) {
-      double v = kBig;
-      for (int i = 1; i <= m; ++i)
-        if (T(i, m + 1) < v) v = T(i, m + 1);
-      if (v <= sp.EPS0) IU.ff(" POSIBLEMENTE");
-      IU.ff(" NUMERO INFINITO DE SOLUCIONES");
+      infiniteSolutionsLines(IU, T, m, m + 1, sp.EPS0);
       r2 = enteringColumn(A, T, m, JE, sp.EPS0);
       if (r2 == 0) UNB = 1;
     } else {
@@ -86,78 +71,34 @@ int reportRevised(LpProblem& p, RevisedRun& run, int mEntered, const SolverParam
     }
     IU.blank();
     IU.ff("                          costo red.");
-    for (int j = 1; j <= n; ++j) solutionLine(IU, j, rs.XSOL(j), rs.KB(j) == 0, A(O, j));
+    solutionLines(IU, n, rs, A, O, kRevisedReport);
     IU.blank();
 
     // z of the problem as entered, from the costs of the data file.
-    char path[FileName::kLen + 1];
-    data.path(path);
-    StoredProblem stored;
-    if (!dataIn.openFile(path) || !readStoredHead(dataIn, stored, false) || stored.n != n ||
-        stored.m != mEntered)
-      return dataUnreadable(data, dataIn, IU, results);
     double z = 0.0;
-    for (int j = 1; j <= n; ++j) z += stored.c(j) * rs.XSOL(j);
-    checkFinite(z);
+    if (!zFromData(dataIn, data, false, n, mEntered, rs.XSOL, z))
+      return dataUnreadable(data, dataIn, IU, results);
     rs.ZOPT = z;
-
-    if (rs.ISTAT == 3) {
-      IU.put(" z  = ").put(fmtFixed(z, 15, 6)).end();
-    } else if (p.IMIN == 1) {
-      IU.put(" z min = ").put(fmtFixed(z, 15, 6)).end();
-    } else {
-      printNamed(IU, "(-z) min  ", -z, kRevisedStyle);
-      printNamed(IU, "  z  max  ", z, kRevisedStyle);
-    }
+    objectiveLines(IU, z, rs.ISTAT == 3, p.IMIN, kRevisedStyle);
 
     if (rs.ISTAT == 3) {
       IU.blank();
       IU.ff(" DIRECCION EXTREMA");
-      printListing(IU, 'd', d, 1, NS, kRevisedStyle, lim);
-      IU.blank();
-      printNamed(IU, "c . d     ", cd, kRevisedStyle);
+      directionLines(IU, d, NS, cd, kRevisedStyle, lim);
       IU.blank();
     }
 
     // One line per constraint of the data file, deleted rows included.
     IU.blank();
     IU.free().t("             Ai x              holgura").t("        bi       v.h.     costo red.");
-    for (int i = 1; i <= mEntered; ++i) {
-      int t = 0;
-      double bi = 0.0;
-      if (!readStoredRow(dataIn, n, row, t, bi, false)) return dataUnreadable(data, dataIn, IU, results);
-      double ax = 0.0;
-      for (int j = 1; j <= n; ++j) ax += row(j) * rs.XSOL(j);
-      checkFinite(ax);
-      checkFinite(bi - ax);
-      IU.put(" Rst").put(fmtInt(i, 2)).put(":").put(fmtFixed(ax, 15, 6));
-      if (t == kEqual) {
-        IU.blanks(18).put(fmtFixed(bi, 15, 6)).blanks(4).end();
-        continue;
-      }
-      if (t == kLess)
-        IU.put(" + ").put(fmtFixed(bi - ax, 15, 6)).put(fmtFixed(bi, 15, 6));
-      else
-        IU.put(" - ").put(fmtFixed(ax - bi, 15, 6)).put(fmtFixed(bi, 15, 6));
-      const int L = rs.ISLK(i);
-      if (L >= 1) {
-        IU.put("  X").put(fmtInt(L, 1));
-        if (L < 10) IU.put(" ");
-        if (rs.KB(L) == 0)
-          IU.put(fmtFixed(A(O, L), 15, 6));
-        else
-          IU.blanks(4);
-      }
-      IU.end();
-    }
+    if (!constraintLines(IU, dataIn, false, n, mEntered, rs, A, O, kRevisedReport))
+      return dataUnreadable(data, dataIn, IU, results);
     dataIn.close();
 
     if (rs.ISTAT == 2 && UNB == 1) {
       IU.blank();
       IU.ff(" Dirección extrema");
-      printListing(IU, 'd', d, 1, NS, kRevisedStyle, lim);
-      IU.blank();
-      printNamed(IU, "c . d     ", cd, kRevisedStyle);
+      directionLines(IU, d, NS, cd, kRevisedStyle, lim);
     }
   }
 
@@ -204,14 +145,12 @@ int reportRevised(LpProblem& p, RevisedRun& run, int mEntered, const SolverParam
   }
 
   IU.blank();
-  IU.free().t(" número de iteraciones en la FASE  1  :").i(rs.ITER1);
-  IU.free().t(" número de iteraciones en la FASE  2  :").i(rs.ITER2);
+  phaseIterationLines(IU, rs);
 
   if (!closeResults(IU, results)) return 1;
 
   scr().blank();
-  scr().free().t(" archivo de datos       : ").t(data.padded());
-  scr().free().t(" archivo de resultados  : ").t(results.padded());
+  fileNameLines(scr(), data, results);
   scr().blank();
   return 0;
 }

@@ -58,14 +58,11 @@ int main(int argc, char** argv) {
   ENTDAT(Program::Tableau, args, p, sp, lim, e, IU);
   // n = 0 typed at the keyboard ends the run normally; a count above its
   // limit (data file or menu) ends it as a problem that cannot be solved.
-  if (lim.ICONT == 0) return finishRun(p.n == 0 ? 0 : 1);
-  if (e.stop == 1) return finishRun(1);
+  if (const int status = entryEndStatus(lim, p.n == 0, e.stop); status >= 0)
+    return finishRun(status);
   session().results = &IU;
   LISDAT(IU, p, sp, lim);
-  if (p.IMIN == 0)
-    for (int j = 1; j <= p.n; ++j) p.c(j) = -p.c(j);
-  for (int i = 1; i <= p.m; ++i) rs.IB(i) = 0;
-  for (int j = 1; j <= p.n; ++j) rs.KB(j) = 0;
+  prepareSolve(p, rs);
   const int mEntered = p.m;
   if (!solveTwoPhase(p, sp, lim, rs, IU)) {
     // Too large: the results file holds the listing only.

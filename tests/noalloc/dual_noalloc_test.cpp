@@ -4,12 +4,9 @@
 // of partial results, each iteration and the final table.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "dual/dual.h"
-#include "tests/noalloc/alloc_counter.h"
 #include "tests/noalloc/noalloc_fixture.h"
 
 namespace {
@@ -32,15 +29,7 @@ struct Choice {
 };
 const Choice kChoices[] = {{1, 1, "N"}, {1, 0, "N"}, {0, 0, "S"}, {0, 0, " "}};
 
-struct Counted {
-  bool read = false;   // the data file was read without error
-  int code = -1;       // what SIMDUA returned
-  int status = -1;     // what the report returned
-  long allocations = 0;
-  long releases = 0;
-  std::string results;  // the results file
-  std::string screen;
-};
+using noalloc::Counted;  // code: what SIMDUA returned
 
 // Reads the labelled data file `name` of the current folder as the program
 // does, then lists, solves and reports with the allocations counted.
@@ -59,68 +48,31 @@ Counted solveCounted(const std::string& name, const Choice& ch) {
   DualEntry e;
   e.data.set(name);
   e.read = e.data;
-  e.results.set("noalloc.res");
+  e.results.set(noalloc::kResults);
   FileName sixth;
   sixth.set(ch.sixth);
-  LineInput in;
-  if (!in.openFile(name.c_str())) return k;
-  const int err = LEEDAT_DUAL(in, p, lim);
-  in.close();
-  if (err != 0 || lim.ICONT == 0) return k;
-  k.read = true;
+  k.read = noalloc::readCase(name, lim, [](LineInput& in) { return LEEDAT_DUAL(in, p, lim); });
+  if (!k.read) return k;
   sp.dual.partial = ch.partial;
   sp.dual.each = ch.each;
   sp.EPS0 = 0.000001;
   sp.NMIT = 3 * p.m;
-  EXPECT_TRUE(IU.openFile("noalloc.res"));
-  IU.setCharset(Charset::Utf8);
+  noalloc::openResults(IU);
   IU.setFreeFormBlanks(true);
-  session().results = &IU;
 
-  noalloc::start();
-  try {
+  noalloc::countRun(k, con, IU, [&] {
     LISDAT(IU, p, sp, lim, ListingVariant::Dual);
-    IU.ff(" ");
-    IU.put("  EPS0                         =").put(fmtFixed(sp.EPS0, 16, 12)).end();
-    IU.free().t(" número máximo de iteraciones :").i(sp.NMIT);
-    IU.ff(" ");
-    if (p.IMIN == 0)
-      for (int j = 1; j <= p.n; ++j) p.c(j) = -p.c(j);
-    for (int i = 1; i <= p.m; ++i) rs.IB(i) = 0;
-    for (int j = 1; j <= p.n; ++j) rs.KB(j) = 0;
+    paramLines(IU, sp);
+    prepareSolve(p, rs);
     k.code = SIMDUA(p, rs, sp, lim, IU);
     if (k.code == kDualDone) k.status = RESDUA(p, rs, sp, lim, e, sixth, IU);
-  } catch (const lptest::RunEnded& x) {
-    noalloc::stop();
-    ADD_FAILURE() << "the run ended with status " << x.status;
-  }
-  noalloc::stop();
-  k.allocations = noalloc::allocations();
-  k.releases = noalloc::releases();
-  IU.close();
-  session().results = nullptr;
-  k.results = noalloc::readFile("noalloc.res");
-  k.screen = con.screen();
+  });
   return k;
 }
 
 // The counter sees what it is meant to see: new and malloc, and what the
 // C library allocates for itself (a stream of its own).
-TEST(DualNoAlloc, TheCounterCountsAllocations) {
-  lptest::TempDir dir;
-  noalloc::start();
-  std::string* s = new std::string(100, 'x');
-  void* volatile block = std::malloc(10);
-  std::free(block);
-  delete s;
-  const long own = noalloc::allocations();
-  std::FILE* f = std::fopen("counted.txt", "w");
-  if (f) std::fclose(f);
-  noalloc::stop();
-  EXPECT_GE(own, 2);
-  EXPECT_GT(noalloc::allocations(), own);
-  EXPECT_GE(noalloc::releases(), 3);
-}
+TEST(DualNoAlloc, TheCounterCountsAllocations) { noalloc::expectCounterCounts(); }
 
 // Three dual iterations printed one by one, and the same problem with the
 // last table asked for at the end.

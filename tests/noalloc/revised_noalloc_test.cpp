@@ -4,12 +4,9 @@
 // INVERS with BLAS included.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "revised/revised.h"
-#include "tests/noalloc/alloc_counter.h"
 #include "tests/noalloc/noalloc_fixture.h"
 
 namespace {
@@ -24,15 +21,7 @@ RevisedRun run;
 Channel IU;
 LineInput dataIn;
 
-struct Counted {
-  bool read = false;    // the data file was read without error
-  bool solved = false;  // the problem fitted the arrays
-  int status = -1;      // what the report returned
-  long allocations = 0;
-  long releases = 0;
-  std::string results;  // the results file
-  std::string screen;
-};
+using noalloc::Counted;
 
 // Reads the data file `name` of the current folder as the program does,
 // with the report level irp (-1: as in the file), then lists, solves and
@@ -48,40 +37,20 @@ Counted solveCounted(const std::string& name, int irp) {
   readLimits("SRPARAM.DAT", lim, 4);
   FileName data, results;
   data.set(name);
-  results.set("noalloc.res");
-  LineInput in;
-  if (!in.openFile(name.c_str())) return k;
-  const int err = LEEDAT(in, p, sp, lim, false);
-  in.close();
-  if (err != 0 || lim.ICONT == 0) return k;
-  k.read = true;
+  results.set(noalloc::kResults);
+  k.read = noalloc::readCase(name, lim, [](LineInput& in) { return LEEDAT(in, p, sp, lim, false); });
+  if (!k.read) return k;
   if (irp >= 0) sp.IRP = irp;
-  EXPECT_TRUE(IU.openFile("noalloc.res"));
-  IU.setCharset(Charset::Utf8);
-  session().results = &IU;
+  noalloc::openResults(IU);
 
-  noalloc::start();
-  try {
+  noalloc::countRun(k, con, IU, [&] {
     LISDAT(IU, p, sp, lim, ListingVariant::Revised);
-    if (p.IMIN == 0)
-      for (int j = 1; j <= p.n; ++j) p.c(j) = -p.c(j);
-    for (int i = 1; i <= p.m; ++i) run.rs.IB(i) = 0;
-    for (int j = 1; j <= p.n; ++j) run.rs.KB(j) = 0;
+    prepareSolve(p, run.rs);
     const int mEntered = p.m;
     k.solved = solveRevised(p, run, sp, lim, IU);
     if (k.solved)
       k.status = reportRevised(p, run, mEntered, sp, lim, data, results, IU, dataIn);
-  } catch (const lptest::RunEnded& e) {
-    noalloc::stop();
-    ADD_FAILURE() << "the run ended with status " << e.status;
-  }
-  noalloc::stop();
-  k.allocations = noalloc::allocations();
-  k.releases = noalloc::releases();
-  IU.close();
-  session().results = nullptr;
-  k.results = noalloc::readFile("noalloc.res");
-  k.screen = con.screen();
+  });
   return k;
 }
 
@@ -112,21 +81,7 @@ TEST(RevisedNoAlloc, TwoPhasesRedundantRowAndAnotherOptimumAtIrp3) {
 
 // The counter sees what it is meant to see: new and malloc, and what the
 // C library allocates for itself (a stream of its own).
-TEST(RevisedNoAlloc, TheCounterCountsAllocations) {
-  lptest::TempDir dir;
-  noalloc::start();
-  std::string* s = new std::string(100, 'x');
-  void* volatile block = std::malloc(10);
-  std::free(block);
-  delete s;
-  const long own = noalloc::allocations();
-  std::FILE* f = std::fopen("counted.txt", "w");
-  if (f) std::fclose(f);
-  noalloc::stop();
-  EXPECT_GE(own, 2);
-  EXPECT_GT(noalloc::allocations(), own);
-  EXPECT_GE(noalloc::releases(), 3);
-}
+TEST(RevisedNoAlloc, TheCounterCountsAllocations) { noalloc::expectCounterCounts(); }
 
 // The problems of the whole-program cases, at every report level.
 class CaseProblems : public ::testing::TestWithParam<const char*> {};

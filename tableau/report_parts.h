@@ -1,0 +1,96 @@
+// The steps the final reports of the solver programs take alike: the lines
+// of a problem without solution, of infinitely many solutions, the solution
+// with its reduced costs, z recomputed from the costs of the data file, the
+// objective lines, one line per constraint read back from the data file, the
+// extreme direction, another optimal solution, the iteration counts of the
+// two phases, and the file names on the screen.
+//
+// Each report keeps its own order of steps and its own blank lines; what
+// differs between the programs in the lines themselves is a ReportLayout
+// and a PrintStyle.  Nothing here allocates.
+#pragma once
+
+#include <string_view>
+
+#include "lpfront/lpfront.h"
+#include "tableau/tableau.h"
+
+namespace lp {
+
+// How a program writes its solution and constraint lines.
+struct ReportLayout {
+  std::string_view afterEquals;  // after the "=" of a solution line ("" or " ")
+  std::string_view rowHead;      // a constraint line, before the row number (" Rst")
+  std::string_view afterRow;     // after the row number (":")
+  std::string_view plusSlack;    // before b - Ax of a "<=" row (" +"); an "=" row
+                                 // has blanks there and in the 15 columns after
+  std::string_view minusSlack;   // before Ax - b of a ">=" row (" -")
+  int noCost = 2;                // blanks where no reduced cost is printed
+  bool slackNameAlways = true;   // the slack name even for a row without one ("X0 ")
+};
+
+// The three lines of stars and " EL PROBLEMA NO TIENE SOLUCION" (no blank
+// lines around them).
+void noSolutionLines(Channel& IU);
+
+// " POSIBLEMENTE" when the smallest right-hand side T(i, rhs), i = 1..m
+// (searched from 10^6), is at most EPS0 (a basic variable at zero), then
+// " NUMERO INFINITO DE SOLUCIONES".
+void infiniteSolutionsLines(Channel& IU, const Matrix& T, int m, int rhs, double EPS0);
+
+// One line for each variable j = 1..n: " X" j with "=" in the third column
+// after the X, L.afterEquals, XSOL(j) in 16 columns with 6 decimals, then
+// for a nonbasic j (KB(j) = 0) its reduced cost T(O, j) in 15, otherwise
+// L.noCost blanks.
+void solutionLines(Channel& IU, int n, const RunState& rs, const Matrix& T, int O,
+                   const ReportLayout& L);
+
+// Opens the data file again (dataIn) and reads its head back (labelled: the
+// layout of the dual program).  False when it cannot be opened or read, or
+// no longer holds a problem of n variables and m constraints: the caller
+// ends the report through dataUnreadable.  Otherwise z = c . x with the
+// costs of the file, summed from 0 in increasing j; a sum that is no longer
+// a finite number ends the run (numericOverflow).  The rows come next, by
+// constraintLines.
+bool zFromData(LineInput& dataIn, const FileName& data, bool labelled, int n, int m,
+               const RVec& x, double& z);
+
+// The objective value: " z  = " and z for an unbounded optimum (z of the
+// feasible solution shown), " z min = " and z for a minimisation (IMIN =
+// 1), otherwise the named lines "(-z) min  " -z and "  z  max  " z.
+void objectiveLines(Channel& IU, double z, bool unbounded, int IMIN, const PrintStyle& st);
+
+// One line for each constraint i = 1..m, its row read back from dataIn
+// after zFromData: L.rowHead, i in 2 columns, L.afterRow, Ax in 15 columns;
+// for "<=" L.plusSlack and b - Ax, for ">=" L.minusSlack and Ax - b, for
+// "=" blanks; b; then for "=" L.noCost blanks, otherwise "  X" and the
+// slack column s = ISLK(i) (a blank after a one-digit s) and its reduced
+// cost T(O, s) when nonbasic, else L.noCost blanks.  A row without a slack
+// column (s = 0) shows "X0 " only when L.slackNameAlways.  Ax and b - Ax
+// are checked finite before the line is written (numericOverflow).  False
+// when a row can no longer be read (the caller ends the report through
+// dataUnreadable).
+bool constraintLines(Channel& IU, LineInput& dataIn, bool labelled, int n, int m,
+                     const RunState& rs, const Matrix& T, int O, const ReportLayout& L);
+
+// The extreme direction d(1..NS) as a listing, a blank line, and "c . d"
+// with cd.
+void directionLines(Channel& IU, const RVec& d, int NS, double cd, const PrintStyle& st,
+                    const ProblemLimits& lim);
+
+// Another optimal solution, without a pivot: column JE enters on row r of T
+// (right-hand side NS + 1).  With P = T(r, JE) and Q = T(r, NS + 1):
+// x2(IB(i)) = T(i, NS + 1) - T(i, JE) * Q / P, x2(JE) = Q / P, the other
+// columns 0.  A value that is not a finite number ends the run
+// (numericOverflow).
+void otherOptimum(const Matrix& T, const RowIVec& IB, int m, int NS, int JE, int r, RVec& x2);
+
+// " número de iteraciones en la FASE  1  :" ITER1 and the same for phase 2
+// with ITER2.
+void phaseIterationLines(Channel& IU, const RunState& rs);
+
+// The names of the data file and the results file, one line each (on the
+// screen, after the report).
+void fileNameLines(Channel& screen, const FileName& data, const FileName& results);
+
+}  // namespace lp
