@@ -16,7 +16,7 @@
 #   status        expected exit status (optional; 0 when absent)
 set -u
 case_dir=$(cd "$1" && pwd)
-bin_dir=$2
+bin_dir=$(cd "$2" && pwd)
 prog=$(head -n 1 "$case_dir/program")
 exe=$(find "$bin_dir" -type f -name "$prog" -perm -u+x | head -n 1)
 if [ -z "$exe" ]; then
