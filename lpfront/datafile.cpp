@@ -426,6 +426,12 @@ int LEEDAT_DUAL(LineInput& in, LpProblem& p, ProblemLimits& lim) {
   int imin = 0;
   if (!in.getLine(line)) readFailure("IMIN", 0, in.lineNo() + 1);
   if (!intField(line, 21, 40, imin)) readFailure("IMIN", 0, in.lineNo());
+  // A sense other than 1 (min) or 0 (max) would be listed as one sense and
+  // solved as the other: it is refused like a wrong sense word.
+  if (imin != 0 && imin != 1) {
+    scr().ff(" ERROR en lectura de  IMIN : min  o  max ");
+    return 1;
+  }
   p.IMIN = imin;
   scr().ff(" Vo. Bo. lectura de  IMIN : min  o  max ");
 

@@ -686,7 +686,7 @@ TEST(LEEDAT_DUAL, ReadsTheLabelledLayout) {
 }
 
 // Labels are free text and count in characters; line 2 and the " restr."
-// lines are skipped whatever they hold; IMIN is taken without a check.
+// lines are skipped whatever they hold.
 TEST(LEEDAT_DUAL, LabelsAreSkipped) {
   Reader r;
   Outcome o = r.dual(
@@ -694,7 +694,7 @@ TEST(LEEDAT_DUAL, LabelsAreSkipped) {
       "1 2 3 4 5\n"
       "\n"
       "  7  8\n"
-      "IMIN                  5\n"
+      "IMIN                  0\n"
       "m                    1\n"
       "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
       "\n"
@@ -705,11 +705,31 @@ TEST(LEEDAT_DUAL, LabelsAreSkipped) {
   EXPECT_EQ(o.screen, kDualAckHead + ackRow(1));
   EXPECT_EQ(r.p.n, 1);
   EXPECT_EQ(r.p.c(1), 7.0);
-  EXPECT_EQ(r.p.IMIN, 5);
+  EXPECT_EQ(r.p.IMIN, 0);
   EXPECT_EQ(r.p.m, 1);
   EXPECT_EQ(r.p.A(1, 1), 2.0);
   EXPECT_EQ(r.p.b(1), 9.5);
   EXPECT_EQ(r.p.TIPO(1), lp::kEqual);
+}
+
+// A sense other than 1 or 0 would be listed as one sense and solved as the
+// other: it is refused like a wrong sense word of the plain layout.
+TEST(LEEDAT_DUAL, SenseOtherThanOneOrZeroIsRefused) {
+  for (const char* v : {"2", "-1", "5"}) {
+    Reader r;
+    Outcome o = r.dual(std::string(" no. de var.   : n =   1\n") +
+                       "coef. de la función objetivo : Ci\n"
+                       "       1.000000\n" +
+                       " 1 = min ; 0 = max :  " + v + "\n" +
+                       " no. de restr. : m =   1\n"
+                       " restr.  1\n"
+                       "       1.000000\n"
+                       "<       4.000000\n");
+    ASSERT_TRUE(o.returned) << v;
+    EXPECT_EQ(o.flag, 1) << v;
+    EXPECT_EQ(o.screen, ack("N") + ack("C") + ff(" ERROR en lectura de  IMIN : min  o  max "))
+        << v;
+  }
 }
 
 // The type line of the labelled layout: the type character (also ≤ and ≥,
