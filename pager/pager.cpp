@@ -32,14 +32,23 @@ constexpr int NBPIEZ = 4 * NCPIEZ;
 constexpr int CTRLC = 3;    // Ctrl-C
 constexpr char AVANCE = '\f';  // form feed: end of page
 
-// LARUTF — number of bytes of the UTF-8 character that starts with byte c;
-// 1 for a byte that cannot start one (it then counts as a character of its own).
-int LARUTF(int c) {
+// 1 when the help text is UTF-8, 0 when it is in code page 437 (one byte, one
+// character); set by CODTXT when the file is opened.
+bool UTF8 = true;
+
+// LARLID — number of bytes of the UTF-8 character that starts with byte c; 1 for
+// a byte that cannot start one.
+int LARLID(int c) {
     if (c >= 0xC2 && c <= 0xDF) return 2;
     if (c >= 0xE0 && c <= 0xEF) return 3;
     if (c >= 0xF0 && c <= 0xF4) return 4;
     return 1;
 }
+
+// LARUTF — number of bytes of the character of the help text that starts with
+// byte c: in a UTF-8 text the length its lead byte announces (a byte that cannot
+// start a character counts as one of its own); in code page 437 always 1.
+int LARUTF(int c) { return UTF8 ? LARLID(c) : 1; }
 
 // LEEPIE — reads the next piece of a text line: at most NCPIEZ characters, the line
 // end included when it is reached; a multibyte character is never split. A carriage
@@ -75,6 +84,26 @@ int LEEPIE(std::FILE* f, char (&PIEZA)[NBPIEZ + 1]) {
     }
     PIEZA[nb] = '\0';
     return nb;
+}
+
+// CODTXT — tells the encoding of the help text: UTF-8 when the whole file is
+// valid UTF-8 (plain ASCII included), code page 437 otherwise. Reads the file
+// once and goes back to its start.
+bool CODTXT(std::FILE* f) {
+    bool valido = true;
+    int faltan = 0;   // continuation bytes still due
+    int c;
+    while (valido && (c = std::getc(f)) != EOF) {
+        if (faltan > 0) {
+            if ((c & 0xC0) == 0x80) --faltan;
+            else valido = false;
+        } else if (c >= 0x80) {
+            faltan = LARLID(c) - 1;
+            if (faltan == 0) valido = false;
+        }
+    }
+    std::rewind(f);
+    return valido && faltan == 0;
 }
 
 // ABRAYU — opens the help text: pl.txt of the current directory, else the one
@@ -131,6 +160,7 @@ int main() {
         return 1;
     }
 
+    UTF8 = CODTXT(f);
     LINBLA(NLPANT);
 
     char PIEZA[NBPIEZ + 1];

@@ -23,9 +23,7 @@ if [ ${#need[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y "${need[@]}"
 fi
 
-subdirs="lpfront;tableau;revised"
-[ -f penalty/CMakeLists.txt ] && subdirs="$subdirs;penalty"
-subdirs="$subdirs;dual;fuzz"
+subdirs="lpfront;tableau;revised;penalty;dual;fuzz"
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DLPS_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DLPS_SUBDIRS="$subdirs" >/dev/null

@@ -272,6 +272,15 @@ std::vector<CasoPagina> CASOS_PAGINA() {
         v.push_back({"letras de dos bytes cuentan como un caracter", enie + "\n", 0,
                      B(24) + enie + "\n" + B(20)});
     }
+    {
+        // A text that is not UTF-8 is code page 437: every byte is a character,
+        // even those that would lead or continue a UTF-8 sequence. 121 bytes of
+        // box drawing make 79 + 42.
+        std::string caja = "\xDA";
+        for (int i = 0; i < 60; ++i) caja += "\xC4\xBF";
+        v.push_back({"texto en codigo 437: cada byte es un caracter", caja + "\n", 0,
+                     B(24) + caja.substr(0, 79) + caja.substr(79) + "\n" + B(20)});
+    }
     v.push_back({"avance de pagina tras 5 lineas: 17 de relleno", L(1, 5) + "\f\n" + L(6, 7), 1,
                  B(24) + L(1, 5) + B(17) + B(1) + PROMPT + B(2) + L(6, 7) + B(20)});
     v.push_back({"avance de pagina al principio: sin pausa", "\f\n" + L(1, 2), 0,
