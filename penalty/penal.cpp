@@ -107,7 +107,11 @@ bool SOLPEN(LpProblem& p, const SolverParams& sp, ProblemLimits& lim, RunState& 
   rs.ITER2 = 0;
   if (sp.IRP >= 2) printCounts(IU, n, rs);
 
-  if (rs.NS != rs.NT) {
+  if (rs.NS == rs.NT) {
+    // No artificial column: the artificial row is zero throughout (the final
+    // table of a run without solution shows it).
+    for (int j = 1; j <= rs.NT + 1; ++j) T(p.m + 2, j) = 0.0;
+  } else {
     const int NS = rs.NS, NT = rs.NT;
     int m = p.m;
     rs.IFASE = 1;

@@ -117,9 +117,13 @@ int RESPEN(const LpProblem& p, int mData, RunState& rs, const SolverParams& sp,
     IU.blank();
     IU.ff(" Tabla final");
     IU.blank();
-    // The penalty tableau while the penalty stage was the last to run; once
-    // the second stage has run, its own tableau.
-    if (rs.ISTAT == 0 && rs.IFASE == 1)
+    // Without a solution, the penalty tableau with both cost rows. Once the
+    // artificial columns have been dropped, though, that tableau is stale (its
+    // right-hand side column and artificial row are from before the second
+    // stage): a second stage that stopped at the iteration limit shows its
+    // own tableau instead.
+    const bool dropped = rs.IFASE == 2 && rs.NS != rs.NT;
+    if (rs.ISTAT == 0 && !dropped)
       printPenaltyTableau(IU, T, rs, m, false, lim);
     else
       printTableau(IU, T, rs.IB, m, NS, rs.IFASE == 1 ? 1 : 2, kPenaltyStyle, lim);
