@@ -2,6 +2,8 @@
 //
 // One run solves one problem: limits, title screen, data entry, the initial
 // data listing, the standard form and the two phases, the final report.
+#include <string>
+
 #include "lpfront/lpfront.h"
 #include "tableau/report.h"
 #include "tableau/tableau.h"
@@ -36,10 +38,10 @@ void PRESEN() {
   s.linbla(2);
   s.plain("                          x  >=  0");
   s.linbla(2);
-  s.free().t(" Núm. de restricciones       <= ").i(lim.MMAX);
+  s.plain(" Núm. de restricciones       <= " + std::to_string(lim.MMAX));
   s.linbla(1);
   s.plain(" Núm.  total  de variables  ");
-  s.free().t(" originales + holg. + art.   <= ").i(lim.NMAX);
+  s.plain(" originales + holg. + art.   <= " + std::to_string(lim.NMAX));
   s.linbla(1);
   s.plain(" Si es un problema de MAXIMIZACION, será convertido");
   s.prompt("     en un problema de MINIMIZACION                                      Enter ");
