@@ -201,25 +201,8 @@ int SIMDUA(LpProblem& p, RunState& rs, const SolverParams& sp, ProblemLimits& li
   if (code == kDualNoIdentity) refuseIdentity(IU);
   if (code != kDualDone) return code;
   const bool partial = sp.dual.partial == 1;
-  if (partial) {
-    // The counts of problem and slack variables.
-    IU.put(fmtInt(n, 4)).put("  variables originales    :  ");
-    nameOpen(IU, 1);
-    IU.put(" ... ");
-    nameEnd(IU, n);
-    const int NH = rs.NS - n;
-    if (NH == 0) {
-      IU.ff("  0  variables de holgura");
-    } else if (NH == 1) {
-      IU.put("   1  variable  de holgura    :  ");
-      nameEnd(IU, n + 1);
-    } else {
-      IU.put(fmtInt(NH, 4)).put("  variables de holgura    :  ");
-      nameOpen(IU, n + 1);
-      IU.put(" ... ");
-      nameEnd(IU, rs.NS);
-    }
-  }
+  // The counts of problem and slack variables.
+  if (partial) printOriginalAndSlackCounts(IU, n, rs);
   const int O = m + 1;
   for (int j = 1; j <= rs.NS + 1; ++j) T(O, j) = j <= n ? p.c(j) : 0.0;
   code = ITEDUA(T, m, rs, sp, lim, IU);

@@ -114,6 +114,20 @@ bool labelledType(std::string_view line, int& t, double& bi) {
   return fixedReal(columns(line.substr(static_cast<size_t>(len)), 1, 30), 15, bi);
 }
 
+// Stores the type and right-hand side read for row i and acknowledges the
+// row; false, with the message, when the type character is not one of the
+// layout's.
+bool storeRowEnd(LpProblem& p, int i, int t, double bi) {
+  p.b(i) = bi;
+  scr().free().t(" Vo. Bo. lectura de  restricción ").i(i);
+  p.TIPO(i) = t;
+  if (t != kBadType) return true;
+  scr().blank();
+  scr().bell();
+  scr().ff(" tipo de restricción  ERRONEO ");
+  return false;
+}
+
 // The plain line of a wrong or suspicious parameter: the value, two blanks
 // and the text.
 void paramLine(const Field& value, std::string_view text) {
@@ -186,15 +200,7 @@ int LEEDAT(LineInput& in, LpProblem& p, SolverParams& sp, ProblemLimits& lim, bo
       scr().free().t(" error en lectura de term. indep.").i(i);
       return 1;
     }
-    p.b(i) = bi;
-    scr().free().t(" Vo. Bo. lectura de  restricción ").i(i);
-    p.TIPO(i) = t;
-    if (t == kBadType) {
-      scr().blank();
-      scr().bell();
-      scr().ff(" tipo de restricción  ERRONEO ");
-      return 1;
-    }
+    if (!storeRowEnd(p, i, t, bi)) return 1;
   }
 
   double eps = 0.0;
@@ -450,15 +456,7 @@ int LEEDAT_DUAL(LineInput& in, LpProblem& p, ProblemLimits& lim) {
     int t = kBadType;
     double bi = 0.0;
     if (!labelledType(line, t, bi)) readFailure("tipo de la restricción", i, in.lineNo());
-    p.b(i) = bi;
-    scr().free().t(" Vo. Bo. lectura de  restricción ").i(i);
-    p.TIPO(i) = t;
-    if (t == kBadType) {
-      scr().blank();
-      scr().bell();
-      scr().ff(" tipo de restricción  ERRONEO ");
-      return 1;
-    }
+    if (!storeRowEnd(p, i, t, bi)) return 1;
   }
   return 0;
 }

@@ -33,14 +33,6 @@ Text name5(std::string_view name) {
   return t;
 }
 
-bool readInt(int& v) {
-  scr().flush();
-  FreeRead r(kbd());
-  ReadStatus st = r.integer(v);
-  if (st == kReadEnd) endOfInput();
-  return st == kReadOk;
-}
-
 // Reads K pairs (index, value) from the keyboard.  False on a read error or
 // when any index lies outside 1..n; then none of them is to be applied.
 bool readPairs(int K, int n, int* idx, double* val) {

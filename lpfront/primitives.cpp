@@ -36,6 +36,20 @@ void numberPrompt(std::string_view text) {
   s.more(" ? ");
 }
 
+// 0/1 decoders: PREG0 (default 0) and PREG1 (default 1).
+int resp0(int ch) {
+  if (ch == '1') return 1;
+  if (ch == ' ' || ch == '0') return 0;
+  return -2;
+}
+int resp1(int ch) {
+  if (ch == ' ' || ch == '1') return 1;
+  if (ch == '0') return 0;
+  return -2;
+}
+
+}  // namespace
+
 // Reads one free-form integer (or real) from the keyboard.  End of input
 // ends the run.
 bool readInt(int& v) {
@@ -53,20 +67,6 @@ bool readReal(double& v) {
   if (st == kReadEnd) endOfInput();
   return st == kReadOk;
 }
-
-// 0/1 decoders: PREG0 (default 0) and PREG1 (default 1).
-int resp0(int ch) {
-  if (ch == '1') return 1;
-  if (ch == ' ' || ch == '0') return 0;
-  return -2;
-}
-int resp1(int ch) {
-  if (ch == ' ' || ch == '1') return 1;
-  if (ch == '0') return 0;
-  return -2;
-}
-
-}  // namespace
 
 // PITIDO: the bell ("pitido") line.
 void PITIDO() { scr().bell(); }

@@ -28,6 +28,11 @@ int PREGN(std::string_view text);
 int RESPS(int ch);
 int RESPN(int ch);
 
+// One free-form integer (or real) read from the keyboard, on as many lines
+// as it takes; false on a read error.  End of input ends the run.
+bool readInt(int& v);
+bool readReal(double& v);
+
 // LEEINT: an integer in lo..hi.
 int LEEINT(std::string_view text, int lo, int hi);
 // LEEREA: a real.

@@ -103,10 +103,8 @@ bool standardForm(LpProblem& p, RunState& rs, ProblemLimits& lim) {
   return true;
 }
 
-void printCounts(Channel& IU, int n, const RunState& rs) {
-  const int NA = rs.NT - rs.NS;
+void printOriginalAndSlackCounts(Channel& IU, int n, const RunState& rs) {
   const int NH = rs.NS - n;
-  IU.blank();
   countLine(IU, n, "  variables originales    :  ", 1, n);
   if (NH == 0) {
     IU.ff("  0  variables de holgura");
@@ -116,6 +114,12 @@ void printCounts(Channel& IU, int n, const RunState& rs) {
   } else {
     countLine(IU, NH, "  variables de holgura    :  ", n + 1, rs.NS);
   }
+}
+
+void printCounts(Channel& IU, int n, const RunState& rs) {
+  const int NA = rs.NT - rs.NS;
+  IU.blank();
+  printOriginalAndSlackCounts(IU, n, rs);
   if (NA == 0) {
     IU.ff("  0  variables artificiales ");
   } else if (NA == 1) {

@@ -95,6 +95,8 @@ bool standardForm(LpProblem& p, RunState& rs, ProblemLimits& lim);
 // The variable counts lines: original, slack/surplus and artificial
 // columns (a blank line first).
 void printCounts(Channel& IU, int n, const RunState& rs);
+// Only the lines of the original and the slack/surplus columns.
+void printOriginalAndSlackCounts(Channel& IU, int n, const RunState& rs);
 
 // ------------------------------------------------------- iteration engine
 
