@@ -5,7 +5,6 @@
 namespace lp {
 namespace {
 
-constexpr double kBig = 1000000.0;  // start of every minimum (maximum) search
 constexpr std::string_view kStars = "*************************************************";  // 49
 
 // A blank line of this program: a free-form line of one blank.
@@ -152,7 +151,7 @@ int ITEDUA(Matrix& T, int m, RunState& rs, const SolverParams& sp, const Problem
       printTab(IU, T, rs, m, 2, lim);
     }
     // Leaving row: the most negative right-hand side, lowest row on ties.
-    double BMIN = kBig;
+    double BMIN = kSearchStart;
     int r = 0;
     for (int i = 1; i <= m; ++i) {
       if (T(i, R) < BMIN) {
@@ -170,7 +169,7 @@ int ITEDUA(Matrix& T, int m, RunState& rs, const SolverParams& sp, const Problem
     if (each) printLeaving(IU, r, JL);
     // Entering column: dual ratio test on row r, largest quotient (all are
     // 0 or negative), lowest column on ties.
-    double QMAX = -kBig;
+    double QMAX = -kRatioStart;
     int JE = 0;
     for (int j = 1; j <= NS; ++j) {
       if (rs.KB(j) == 0 && T(r, j) <= -sp.EPS0) {

@@ -5,6 +5,7 @@
 
 #include "array.h"
 #include "charset.h"
+#include "constants.h"
 #include "datafile.h"
 #include "driver.h"
 #include "entry.h"

@@ -3,16 +3,10 @@
 #include "penalty/penalty.h"
 
 namespace lp {
-namespace {
-
-constexpr double kBig = 1000000.0;  // start of every minimum search
-
-}  // namespace
-
 int ENTPEN(const Matrix& T, int m, int NS, const IVec& KB, double EPS0, int IP_R_CA) {
   const int O = m + 1;  // objective row
   const int A = m + 2;  // artificial row
-  double DMINA = kBig, DMINR = kBig;
+  double DMINA = kSearchStart, DMINR = kSearchStart;
   int JA = 0, JR = 0;
   for (int j = 1; j <= NS; ++j) {
     if (KB(j) != 0) continue;
@@ -41,8 +35,8 @@ void printPenaltyTableau(Channel& IU, const Matrix& T, const RunState& rs, int m
                init ? kArtLabelInit : kArtLabelIter, kPenaltyStyle, lim);
 }
 
-void ETAPEN(Matrix& T, int m, RunState& rs, const SolverParams& sp, const ProblemLimits& lim,
-            Channel& IU) {
+void ETAPEN(Matrix& T, int m, RunState& rs, const SolverParams& sp, double feasTol,
+            const ProblemLimits& lim, Channel& IU) {
   const int NT = rs.NT;
   const int O = m + 1;   // objective row
   const int A = m + 2;   // artificial row
@@ -68,7 +62,7 @@ void ETAPEN(Matrix& T, int m, RunState& rs, const SolverParams& sp, const Proble
       printPenaltyTableau(IU, T, rs, m, false, lim);
     }
     // The artificial objective is at most EPS0.
-    if (T(A, R) >= -sp.EPS0) {
+    if (T(A, R) >= -feasTol) {
       rs.ISTAT = 1;
       rs.ZART = 0.0;
       feasible = true;
@@ -129,9 +123,10 @@ bool SOLPEN(LpProblem& p, const SolverParams& sp, ProblemLimits& lim, RunState& 
       IU.blank();
     }
 
-    ETAPEN(T, m, rs, sp, lim, IU);
+    const double feasTol = feasibilityTolerance(p, sp.EPS0);
+    ETAPEN(T, m, rs, sp, feasTol, lim, IU);
     rs.ITER1 = rs.ITER;
-    if (rs.ZART >= sp.EPS0) rs.ISTAT = 0;  // feasible only when ZART < EPS0
+    if (rs.ZART >= feasTol) rs.ISTAT = 0;  // feasible only when ZART < EPS0 (scaled)
 
     if (sp.IRP == 2) {
       IU.blank();

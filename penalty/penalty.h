@@ -46,12 +46,13 @@ void printPenaltyTableau(Channel& IU, const Matrix& T, const RunState& rs, int m
 
 // ETAPEN (etapa de penalización): the penalty stage on T with both cost rows
 // filled.  Forms both rows of reduced costs, then iterates up to NMIT times:
-// feasibility test (T(m+2, NT+1) >= -EPS0: ISTAT 1, ZART 0), entering column
+// feasibility test (T(m+2, NT+1) >= -feasTol, the EPS0 of
+// feasibilityTolerance: ISTAT 1, ZART 0), entering column
 // (none: ISTAT 1), ratio test (none: ISTAT 3), basis change and pivot over
 // rows 1..m+2 and columns 1..NT+1.  Leaves ISTAT (0 after the iteration
 // limit), ITER, JE, ZART, XSOL(1..NT) and ZOPT = -T(m+1, NT+1) in rs.
-void ETAPEN(Matrix& T, int m, RunState& rs, const SolverParams& sp, const ProblemLimits& lim,
-            Channel& IU);
+void ETAPEN(Matrix& T, int m, RunState& rs, const SolverParams& sp, double feasTol,
+            const ProblemLimits& lim, Channel& IU);
 
 // SOLPEN (solución por penalización): solves p (c already negated for a
 // maximisation): standard form, penalty stage when there are artificial

@@ -5,12 +5,6 @@
 #include "revised/revised.h"
 
 namespace lp {
-namespace {
-
-constexpr double kBig = 1000000.0;  // start of every minimum search
-
-}  // namespace
-
 int enteringColumn(const Matrix& A, RevisedTable& T, int m, int JE, double EPS0) {
   for (int i = 1; i <= m; ++i) {
     double y = 0.0;
@@ -19,7 +13,7 @@ int enteringColumn(const Matrix& A, RevisedTable& T, int m, int JE, double EPS0)
     T(i, m + 2) = y;
   }
   int r = 0;
-  double best = kBig;
+  double best = kRatioStart;
   for (int i = 1; i <= m; ++i) {
     if (T(i, m + 2) > EPS0) {
       double q = T(i, m + 1) / T(i, m + 2);
@@ -88,7 +82,7 @@ double phaseIteration(int m, int nv, int nc, Matrix& A, RevisedTable& T, RunStat
     // Pricing: the reduced cost of every nonbasic column that may enter.
     pr.NL = 0;
     rs.JE = 0;
-    double dmin = kBig;
+    double dmin = kSearchStart;
     for (int j = 1; j <= nc; ++j) {
       if (rs.KB(j) != 0) continue;
       double sum = 0.0;

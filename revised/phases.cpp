@@ -151,7 +151,7 @@ bool solveRevised(LpProblem& p, RevisedRun& run, const SolverParams& sp, Problem
     }
     rs.ZART = phaseIteration(m, rs.NT, rs.NS, A, T, rs, run.pr, sp, lim, IU);
     rs.ITER1 = rs.ITER;
-    if (rs.ZART >= sp.EPS0) rs.ISTAT = 0;
+    if (rs.ZART >= feasibilityTolerance(p, sp.EPS0)) rs.ISTAT = 0;
     if (sp.IRP >= 2) {
       IU.blank();
       IU.ff(" RESULTADOS DE LA PRIMERA FASE");

@@ -5,9 +5,6 @@
 #include "tableau/tableau.h"
 
 namespace lp {
-namespace {
-constexpr double kBig = 1000000.0;  // start of every minimum search
-}
 
 void reducedCosts(Matrix& T, int m, int row, int cols, const RowIVec& IB) {
   double cB[kMaxLdt + 1];
@@ -23,7 +20,7 @@ void reducedCosts(Matrix& T, int m, int row, int cols, const RowIVec& IB) {
 }
 
 int chooseEntering(const Matrix& T, int m, int NE, const IVec& KB, double& DMIN) {
-  DMIN = kBig;
+  DMIN = kSearchStart;
   int je = 0;
   for (int j = 1; j <= NE; ++j) {
     if (KB(j) == 0 && T(m + 1, j) < DMIN) {
@@ -36,7 +33,7 @@ int chooseEntering(const Matrix& T, int m, int NE, const IVec& KB, double& DMIN)
 
 int ratioTest(const Matrix& T, int m, int NC, int k, double EPS0) {
   int r = 0;
-  double RMIN = kBig;
+  double RMIN = kRatioStart;
   for (int i = 1; i <= m; ++i) {
     if (T(i, k) > EPS0) {
       double q = T(i, NC + 1) / T(i, k);

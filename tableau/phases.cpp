@@ -7,6 +7,14 @@
 
 namespace lp {
 
+double feasibilityTolerance(const LpProblem& p, double EPS0) {
+  double bmax = 0.0;
+  for (int i = 1; i <= p.m; ++i)
+    if (std::fabs(p.b(i)) > bmax) bmax = std::fabs(p.b(i));
+  const double scale = 1e-6 * bmax;
+  return EPS0 * (scale > 1.0 ? scale : 1.0);
+}
+
 void dropArtificials(Matrix& T, int m, int NS, int NT) {
   for (int i = 1; i <= m; ++i) T(i, NS + 1) = T(i, NT + 1);
 }
@@ -103,7 +111,7 @@ bool solveTwoPhase(LpProblem& p, const SolverParams& sp, ProblemLimits& lim, Run
     rs.ZART = runPhase(T, m, NT, NS, rs, sp, lim, IU);
     rs.ITER1 = rs.ITER;
     // End of phase one.
-    if (rs.ZART >= sp.EPS0) rs.ISTAT = 0;
+    if (rs.ZART >= feasibilityTolerance(p, sp.EPS0)) rs.ISTAT = 0;
     if (IRP >= 2) {
       IU.blank();
       IU.ff(" RESULTADOS DE LA PRIMERA FASE");

@@ -4,8 +4,6 @@
 namespace lp {
 namespace {
 
-constexpr double kBig = 1000000.0;  // start of a minimum search
-
 // The problem read back from the data file, and one of its rows; kept out
 // of the stack frame.
 StoredProblem stored;
@@ -20,7 +18,7 @@ void noSolutionLines(Channel& IU) {
 }
 
 void infiniteSolutionsLines(Channel& IU, const Matrix& T, int m, int rhs, double EPS0) {
-  double smallest = kBig;
+  double smallest = kSearchStart;
   for (int i = 1; i <= m; ++i)
     if (T(i, rhs) < smallest) smallest = T(i, rhs);
   if (smallest <= EPS0) IU.ff(" POSIBLEMENTE");

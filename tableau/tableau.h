@@ -151,6 +151,12 @@ double runPhase(Matrix& T, int m, int NC, int NE, RunState& rs, const SolverPara
 
 // ------------------------------------------------------- end of phase one
 
+// The largest sum of artificial variables that still counts as zero at the
+// end of phase one: EPS0, scaled up with the right-hand sides once they pass
+// 10^6 (EPS0 x max(1, 10^-6 max|b(i)|)), so that the roundoff of large
+// numbers does not turn a feasible problem into one without solution.
+double feasibilityTolerance(const LpProblem& p, double EPS0);
+
 // Drops the artificial columns: T(i, NS+1) = T(i, NT+1), i = 1..m.
 void dropArtificials(Matrix& T, int m, int NS, int NT);
 

@@ -23,7 +23,7 @@ TEST(RatioTest, TiesGoToTheLowestRow) {
   EXPECT_EQ(ratioTest(T, 3, 2, 1, 1e-6), 2);
 }
 
-TEST(RatioTest, EntriesUpToEpsAndHugeRatiosDoNotQualify) {
+TEST(RatioTest, EntriesUpToEpsDoNotQualifyRatiosOfAnySizeDo) {
   struct Case {
     double col[2], rhs[2];
     int row;
@@ -31,8 +31,9 @@ TEST(RatioTest, EntriesUpToEpsAndHugeRatiosDoNotQualify) {
       {{1e-6, 1}, {0, 5}, 2},      // exactly EPS0 is not positive enough
       {{1e-6, -1}, {0, 5}, 0},     // unbounded
       {{1.5e-6, -1}, {0, 5}, 1},   // just above EPS0
-      {{1, 1}, {1e6, 2e6}, 0},     // ratios of 10^6 or more are never chosen
+      {{1, 1}, {1e6, 2e6}, 1},     // a ratio of 10^6 or more is taken like any other
       {{1, 1}, {1e6, 999999}, 2},
+      {{1e-3, 1}, {1e9, 1e300}, 1},
   };
   for (const Case& k : cases) {
     Matrix T;
