@@ -10,13 +10,13 @@ constexpr std::string_view kSaveName = "ejsimdua.dat";
 constexpr std::string_view kTempName = "ejsimdua.tmp";
 
 // First character of an argument (a blank when absent).
-int argChar(const Args& args, int k) { return static_cast<unsigned char>(args(k).s[0]); }
+int argChar(const Args& args, int k) { return static_cast<unsigned char>(args(k).first()); }
 bool isYes(int ch) { return ch == 'S' || ch == 's'; }
 bool isNo(int ch) { return ch == 'N' || ch == 'n'; }
 
-// The first 20 characters of an answer line.
-FileName answerName() {
-  FileName f;
+// The name typed as an answer line.
+FileName& answerName() {
+  static FileName f;
   f.set(answerLine());
   return f;
 }
@@ -26,10 +26,8 @@ FileName answerName() {
 // (closeSavedData), except the temporary file (temp), for which the caller
 // reports the failure: false.
 bool saveData(const FileName& name, const LpProblem& p, bool temp = false) {
-  char path[FileName::kLen + 1];
-  name.path(path);
   Channel out;
-  if (path[0] == '\0' || !out.openFile(path)) return false;
+  if (name.blank() || !out.openFile(name.path())) return false;
   out.setCharset(scr().charset());
   GRADAT_DUAL(out, p);
   if (temp) return out.close();
@@ -115,10 +113,8 @@ int readProblem(const Args& args, LpProblem& p, ProblemLimits& lim, DualEntry& e
     if (e.data.blank()) e.data.set("X...");
     typed = true;
   }
-  char path[FileName::kLen + 1];
-  e.data.path(path);
   LineInput in;
-  if (!in.openFile(path)) {
+  if (!in.openFile(e.data.path())) {
     bannerNext = typed;
     return 0;
   }
@@ -152,7 +148,7 @@ int readProblem(const Args& args, LpProblem& p, ProblemLimits& lim, DualEntry& e
     if (again) BANERR();
     s.blank();
     s.prompt(" Nombre del archivo para grabar los nuevos datos : ? ");
-    FileName name = answerName();
+    FileName& name = answerName();
     if (name.blank()) continue;  // no name: asked again
     if (saveData(name, p)) {
       e.data = name;
@@ -178,7 +174,10 @@ void openResultsFile(const Args& args, DualEntry& e, Channel& IU) {
   // stands in for changes that were not saved.
   resultsProposal(e.changedTemp == 1 ? e.read : e.data, e.proposal, len);
   e.results = e.proposal;
-  if (isYes(argChar(args, 4)) && tryResults(e, IU)) return;
+  if (isYes(argChar(args, 4))) {
+    if (tryResults(e, IU)) return;
+    if (sameFile(e.results, e.data) || sameFile(e.results, e.read)) s.plain(kNotTheDataFile);
+  }
   for (bool again = false;; again = true) {
     if (again) {
       PITIDO();
@@ -189,9 +188,10 @@ void openResultsFile(const Args& args, DualEntry& e, Channel& IU) {
     s.prompt(" Nombre del  archivo  para los  resultados  ?  ");
     s.more(e.results.trimmed());
     s.more("  ? ");
-    FileName answer = answerName();
+    FileName& answer = answerName();
     if (!answer.blank()) e.results = answer;
     if (tryResults(e, IU)) return;
+    if (sameFile(e.results, e.data) || sameFile(e.results, e.read)) s.plain(kNotTheDataFile);
   }
 }
 

@@ -57,7 +57,7 @@ int RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const ProblemLimi
     IU.free().t(" número de iteraciones  :").i(rs.ITER);
   }
   // The final table, from the sixth argument or on request.
-  const int first = finalArg.s[0];
+  const int first = finalArg.first();
   const bool partial = sp.dual.partial == 1;
   if (first == 'S' || first == 's')
     sp.dual.finalTab = 1;

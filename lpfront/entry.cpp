@@ -15,6 +15,9 @@
 #include "session.h"
 
 namespace lp {
+
+const std::string_view kNotTheDataFile = " EL ARCHIVO DE RESULTADOS NO PUEDE SER EL ARCHIVO DE DATOS";
+
 namespace {
 
 // What tells the programs' data entry apart; everything else is shared.
@@ -104,10 +107,8 @@ void saveTyped(const EntryVariant& v, const LpProblem& p, const SolverParams& sp
     s.more("  ? ");
     e.data.set(answerLine());
     if (e.data.blank()) e.data.set(v.saveName);
-    char path[FileName::kLen + 1];
-    e.data.path(path);
     Channel file;
-    if (!file.openFile(path)) continue;
+    if (!file.openFile(e.data.path())) continue;
     if (v.showNmitIrp) s.free().t(" NMIT,IRP").i(sp.NMIT).i(sp.IRP);
     GRADAT(file, p, sp, v.penalty);
     closeSavedData(file, e.data);
@@ -169,6 +170,7 @@ bool resultsFile(const Args& args, Entry& e, Channel& IU) {
   }
   int len = 0;
   resultsProposal(e.data, e.results, len);
+  static FileName answer;
   for (;;) {
     s.blank();
     s.blank();
@@ -176,18 +178,22 @@ bool resultsFile(const Args& args, Entry& e, Channel& IU) {
     s.prompt(" Nombre del  archivo  para los  resultados  ?  ");
     s.more(e.results.padded().substr(0, static_cast<size_t>(len)));
     s.more("  ? ");
-    FileName answer;
     answer.set(answerLine());
-    if (answer.blank()) {
-      if (openResults(IU, e.results, e.data)) return true;
-      // The data file itself is refused like any name that cannot be
-      // opened; any other failure ends the run.
-      if (sameFile(e.results, e.data)) continue;
-      s.free().t(" ERROR: NO SE PUEDE ABRIR EL ARCHIVO DE RESULTADOS  ").t(e.results.trimmed());
-      stopRun(1);
-    }
-    e.results = answer;
+    const bool held = answer.blank();
+    if (!held) e.results = answer;
     if (openResults(IU, e.results, e.data)) return true;
+    if (sameFile(e.results, e.data)) {
+      // Said plainly, and the proposal is the default again, so that Enter
+      // gets past the question.
+      s.plain(kNotTheDataFile);
+      resultsProposal(e.data, e.results, len);
+      continue;
+    }
+    // A typed name that cannot be opened is asked again; the held name
+    // ends the run.
+    if (!held) continue;
+    s.free().t(" ERROR: NO SE PUEDE ABRIR EL ARCHIVO DE RESULTADOS  ").t(e.results.trimmed());
+    stopRun(1);
   }
 }
 
@@ -242,11 +248,10 @@ void resultsProposal(const FileName& data, FileName& proposal, int& len) {
   std::string_view name = data.trimmed();
   size_t dot = name.find('.');
   if (dot != std::string_view::npos) name = name.substr(0, dot);
-  char text[FileName::kLen + 8];
+  static char text[FileName::kMax + 8];
   size_t n = 0;
   for (char ch : name) text[n++] = ch;
   for (char ch : std::string_view(".res")) text[n++] = ch;
-  if (n > FileName::kLen) n = FileName::kLen;
   proposal.set(std::string_view(text, n));
   len = static_cast<int>(n);
 }
@@ -254,11 +259,8 @@ void resultsProposal(const FileName& data, FileName& proposal, int& len) {
 bool sameFile(const FileName& a, const FileName& b) {
   if (a.blank() || b.blank()) return false;
   if (a.trimmed() == b.trimmed()) return true;
-  char pa[FileName::kLen + 1], pb[FileName::kLen + 1];
-  a.path(pa);
-  b.path(pb);
   struct stat sa, sb;
-  if (::stat(pa, &sa) != 0 || ::stat(pb, &sb) != 0) return false;
+  if (::stat(a.path(), &sa) != 0 || ::stat(b.path(), &sb) != 0) return false;
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
@@ -269,9 +271,7 @@ bool openResults(Channel& IU, const FileName& name, const FileName& data) {
     return true;
   }
   if (name.blank() || sameFile(name, data)) return false;
-  char path[FileName::kLen + 1];
-  name.path(path);
-  if (!IU.openFile(path)) return false;
+  if (!IU.openFile(name.path())) return false;
   IU.setCharset(scr().charset());
   session().results = &IU;
   return true;
@@ -314,10 +314,8 @@ void ENTDAT(Program prog, const Args& args, LpProblem& p, SolverParams& sp, Prob
       if (emptyName) e.data.set("X...");
       typed = true;
     }
-    char path[FileName::kLen + 1];
-    e.data.path(path);
     LineInput in;
-    if (emptyName || !in.openFile(path)) {
+    if (emptyName || !in.openFile(e.data.path())) {
       banner = typed;
       continue;
     }

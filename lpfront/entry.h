@@ -11,7 +11,7 @@ namespace lp {
 
 enum class Program { Tableau, Revised, Penalty, Dual };
 
-// The command-line arguments, each cut to 20 characters.
+// The command-line arguments, each kept whole.
 struct Args {
   static constexpr int kMax = 6;
   FileName a[kMax];
@@ -51,8 +51,11 @@ void typeConstraints(LpProblem& p, bool lessGreater);
 // wrong (the menu), 2 many wrong (type them again).
 int askReviewChoice();
 // The proposed results name: the data file name up to its first "." (all of
-// it when it has none) and ".res", cut to 20; len receives its length.
+// it when it has none) and ".res"; len receives its length.
 void resultsProposal(const FileName& data, FileName& proposal, int& len);
+// The line that says why a results file name was refused.
+extern const std::string_view kNotTheDataFile;
+
 // True when both names are the same file: the same spelling, or the same
 // device and inode.
 bool sameFile(const FileName& a, const FileName& b);

@@ -78,34 +78,49 @@ struct RunState {
   int JE = 0;
 };
 
-// A file name: 20 characters, blank-padded.
+// A file name as given on the command line or typed, kept whole up to the
+// longest path the system takes.  Trailing blanks are not part of it.  Where
+// a prompt or a report shows a name, a name of at most 20 bytes shows padded
+// with blanks to 20, a longer one in full.
 struct FileName {
-  static constexpr int kLen = 20;
-  char s[kLen];
+  static constexpr int kShown = 20;    // width a name is shown in
+  static constexpr int kMax = 4095;    // longest name kept (PATH_MAX less its NUL)
 
   FileName() { setBlank(); }
   void setBlank() {
-    for (char& ch : s) ch = ' ';
+    len_ = 0;
+    over_ = false;
+    s_[0] = '\0';
   }
-  // Takes the first 20 bytes of text, blank-padded.
+  // Takes the text without its trailing blanks.  A text longer than kMax
+  // names no file: it opens nothing.
   void set(std::string_view text) {
-    setBlank();
-    for (int i = 0; i < kLen && i < static_cast<int>(text.size()); ++i) s[i] = text[i];
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    over_ = text.size() > static_cast<size_t>(kMax);
+    len_ = over_ ? 0 : static_cast<int>(text.size());
+    for (int i = 0; i < len_; ++i) s_[i] = text[static_cast<size_t>(i)];
+    s_[len_] = '\0';
   }
   // The name without trailing blanks.
-  std::string_view trimmed() const {
-    int len = kLen;
-    while (len > 0 && s[len - 1] == ' ') --len;
-    return std::string_view(s, static_cast<size_t>(len));
+  std::string_view trimmed() const { return std::string_view(s_, static_cast<size_t>(len_)); }
+  // The name padded with blanks to 20 bytes, or in full when longer.
+  std::string_view padded() const {
+    if (len_ >= kShown) return trimmed();
+    for (int i = 0; i < len_; ++i) shown_[i] = s_[i];
+    for (int i = len_; i < kShown; ++i) shown_[i] = ' ';
+    return std::string_view(shown_, kShown);
   }
-  std::string_view padded() const { return std::string_view(s, kLen); }
-  bool blank() const { return trimmed().empty(); }
-  // The path to open: the name without trailing blanks, NUL-terminated.
-  void path(char (&out)[kLen + 1]) const {
-    std::string_view t = trimmed();
-    for (size_t i = 0; i < t.size(); ++i) out[i] = t[i];
-    out[t.size()] = '\0';
-  }
+  bool blank() const { return len_ == 0 && !over_; }
+  // The first character of the name, a blank when there is none.
+  char first() const { return len_ > 0 ? s_[0] : ' '; }
+  // The path to open, NUL-terminated ("" for a name too long to be one).
+  const char* path() const { return s_; }
+
+ private:
+  char s_[kMax + 1];
+  int len_ = 0;
+  bool over_ = false;
+  mutable char shown_[kShown];  // the padded form of a short name
 };
 
 // TIPRES: converts a type character to its code ("<" -1, "=" 0, ">" +1),

@@ -491,8 +491,10 @@ TEST(Results, Proposals) {
       {"prueba", "prueba.res"},
       {"..\\datos\\ej.dat", ".res"},
       {"a.b.c", "a.res"},
-      {"abcdefghijklmnopq", "abcdefghijklmnopq.re"},
-      {"abcdefghijklmnopqrst", "abcdefghijklmnopqrst"},
+      // Built from the whole name, never cut: it cannot be the data file.
+      {"abcdefghijklmnopq", "abcdefghijklmnopq.res"},
+      {"abcdefghijklmnopqrst", "abcdefghijklmnopqrst.res"},
+      {"resultados_del_ejemplo_largo.dat", "resultados_del_ejemplo_largo.res"},
   };
   for (auto& k : cases) {
     lp::FileName d, p;
@@ -523,9 +525,7 @@ TEST(Results, ProposalFromTheDataFileArgument) {
     // No choice question with a first argument.
     EXPECT_EQ(s.find("Como va a entrar"), std::string::npos);
     r.IU.close();
-    char path[21];
-    want.path(path);
-    EXPECT_TRUE(exists(path)) << path;
+    EXPECT_TRUE(exists(want.path())) << want.path();
   }
 }
 
@@ -608,26 +608,61 @@ TEST(Results, TypedNamesAndTheDataFile) {
   EXPECT_EQ(r.e.results.trimmed(), "bien.res");
   EXPECT_EQ(readFile("ejemplo.dat"), kFile2x2);
   const std::string q = kB + kB + kB + " Nombre del  archivo  para los  resultados  ?  ";
-  // The prompt shows as many characters of the rejected name as the
-  // proposal had (11).
-  EXPECT_NE(con.screen().find(q + "ejemplo.res  ? \n" + q + "ejemplo.dat  ? \n" + q +
-                              "./ejemplo.d  ? \n" + q + "enlace.txt   ? \n" + q + "nodir/abcde  ? "),
+  // The data file under any name is refused with the reason, and the
+  // proposal is the default again; after another rejected name the prompt
+  // shows as many of its characters as the proposal had (11).
+  const std::string why = " EL ARCHIVO DE RESULTADOS NO PUEDE SER EL ARCHIVO DE DATOS\n";
+  EXPECT_NE(con.screen().find(q + "ejemplo.res  ? \n" + why + q + "ejemplo.res  ? \n" + why + q +
+                              "ejemplo.res  ? \n" + why + q + "ejemplo.res  ? \n" + q +
+                              "nodir/abcde  ? "),
             std::string::npos)
       << con.screen();
   r.IU.close();
 }
 
-TEST(Results, ProposalThatIsTheDataFile) {
+TEST(Results, TheDataFileIsRefusedWithAReasonAndTheProposalComesBack) {
   TempDir dir;
-  // 20 characters and no point: the proposal is the data file name itself.
-  writeFile("abcdefghijklmnopqrst", kFile2x2);
-  ScriptedConsole con("\n\notro.res\n");
-  EntryRun r({"abcdefghijklmnopqrst"});
-  r.go(con);
-  ASSERT_TRUE(r.returned);
-  EXPECT_EQ(r.e.results.trimmed(), "otro.res");
-  EXPECT_EQ(readFile("abcdefghijklmnopqrst"), kFile2x2);
-  r.IU.close();
+  const std::string prompt = " Nombre del  archivo  para los  resultados  ?  ";
+  const std::string why = "\n EL ARCHIVO DE RESULTADOS NO PUEDE SER EL ARCHIVO DE DATOS\n";
+  {
+    // A name of 20 characters without a point: the proposal is built from
+    // the whole name, so it is not the data file.
+    writeFile("abcdefghijklmnopqrst", kFile2x2);
+    ScriptedConsole con("\n");
+    EntryRun r({"abcdefghijklmnopqrst"});
+    r.go(con);
+    ASSERT_TRUE(r.returned);
+    EXPECT_EQ(r.e.results.trimmed(), "abcdefghijklmnopqrst.res");
+    r.IU.close();
+  }
+  {
+    // The data file typed as the results file (under another spelling too),
+    // then Enter: the proposal is back as the default and is taken.
+    writeFile("ej.dat", kFile2x2);
+    ScriptedConsole con("ej.dat\n./ej.dat\n\n");
+    EntryRun r({"ej.dat"});
+    r.go(con);
+    ASSERT_TRUE(r.returned);
+    EXPECT_EQ(r.e.results.trimmed(), "ej.res");
+    const std::string& s = con.screen();
+    const std::string again = prompt + "ej.res  ? " + why + kB + kB + kB + prompt + "ej.res  ? ";
+    EXPECT_NE(s.find(again + why + kB + kB + kB + prompt + "ej.res  ? "), std::string::npos) << s;
+    EXPECT_EQ(readFile("ej.dat"), kFile2x2);
+    r.IU.close();
+  }
+  {
+    // A data file whose proposal is itself: Enter says why, a typed name
+    // passes.
+    writeFile("x.res", kFile2x2);
+    ScriptedConsole con("\notro.res\n");
+    EntryRun r({"x.res"});
+    r.go(con);
+    ASSERT_TRUE(r.returned);
+    EXPECT_EQ(r.e.results.trimmed(), "otro.res");
+    EXPECT_NE(con.screen().find(prompt + "x.res  ? " + why), std::string::npos);
+    EXPECT_EQ(readFile("x.res"), kFile2x2);
+    r.IU.close();
+  }
 }
 
 TEST(Results, EmptyAnswerThatCannotBeOpenedEndsTheRun) {
@@ -693,13 +728,13 @@ TEST(Entdat, EndOfInputAtAnyQuestion) {
   EXPECT_EQ(cut, all.size());
 }
 
-TEST(Args, CutToTwentyAndBlankWhenAbsent) {
+TEST(Args, KeptWholeAndBlankWhenAbsent) {
   lp::Args a;
   char* v[] = {const_cast<char*>("prog"), const_cast<char*>("un_nombre_muy_largo_de_archivo.dat"),
                const_cast<char*>("r.res")};
   a.set(3, v);
   EXPECT_EQ(a.count, 2);
-  EXPECT_EQ(a(1).trimmed(), "un_nombre_muy_largo_");
+  EXPECT_EQ(a(1).trimmed(), "un_nombre_muy_largo_de_archivo.dat");
   EXPECT_EQ(a(2).trimmed(), "r.res");
   EXPECT_TRUE(a(3).blank());
   a.set(1, v);
