@@ -68,7 +68,6 @@ SolverParams gSp;
 ProblemLimits gLim;
 RunState gRs;
 Channel gIU;
-LineInput gDataIn;
 RevisedRun gRun;
 const RevisedRun kFreshRun;
 DualEntry gEntry;
@@ -89,9 +88,8 @@ bool solveOnce(const Prepared& pr, bool report) {
     case Solver::Tableau: {
       gP = pr.p;
       gRs = RunState{};
-      const int mEntered = gP.m;
       if (!solveTwoPhase(gP, gSp, gLim, gRs, gIU)) return false;
-      if (report) status = INFORM(gP, mEntered, gRs, gSp, gLim, pr.data, pr.results, gIU, gDataIn);
+      if (report) status = INFORM(gP, pr.p, gRs, gSp, gLim, pr.data, pr.results, gIU);
       gIter = gRs.ITER1 + gRs.ITER2;
       gCols = gRs.NT;
       break;
@@ -99,10 +97,8 @@ bool solveOnce(const Prepared& pr, bool report) {
     case Solver::Revised: {
       gP = pr.p;
       gRun = kFreshRun;
-      const int mEntered = gP.m;
       if (!solveRevised(gP, gRun, gSp, gLim, gIU)) return false;
-      if (report)
-        status = reportRevised(gP, gRun, mEntered, gSp, gLim, pr.data, pr.results, gIU, gDataIn);
+      if (report) status = reportRevised(gP, gRun, pr.p, gSp, gLim, pr.data, pr.results, gIU);
       gRs = gRun.rs;
       gIter = gRs.ITER1 + gRs.ITER2;
       gCols = gRs.NT;
@@ -112,9 +108,8 @@ bool solveOnce(const Prepared& pr, bool report) {
 #ifdef LPS_BENCH_PENALTY
       gPpen = pr.p;
       gRs = RunState{};
-      const int mData = gPpen.m;
       if (!SOLPEN(gPpen, gSp, gLim, gRs, gIU)) return false;
-      if (report) status = RESPEN(gPpen, mData, gRs, gSp, gLim, pr.data, pr.results, gIU, gDataIn);
+      if (report) status = RESPEN(gPpen, pr.p, gRs, gSp, gLim, pr.data, pr.results, gIU);
       gIter = gRs.ITER1 + gRs.ITER2;
       gCols = gRs.NT;
       break;
@@ -130,6 +125,7 @@ bool solveOnce(const Prepared& pr, bool report) {
       if (report) {
         gEntry.data = pr.data;
         gEntry.results = pr.results;
+        gEntry.entered = pr.p;
         status = RESDUA(gP, gRs, gSp, gLim, gEntry, gFinal, gIU);
       }
       gIter = gRs.ITER;

@@ -64,11 +64,10 @@ struct DualEntry {
   FileName data;     // the data file the report reads back
   FileName read;     // the data file read, when the problem came from one
   FileName proposal; // the results file name proposed
-  int changedTemp = 0; // 1: the data read were changed and not saved; the
-                       // changed problem is in the temporary file
   FileName results;  // the results file name
   int stop = 0;      // 1: the run ends (error in the data file, a file problem)
   int userEnd = 0;   // 1: the user ended the run (n = 0 typed)
+  LpProblem entered{kMaxLdt};  // the problem as entered, for the report
 };
 
 // The parameter lines after the data listing in the results file: EPS0

@@ -23,14 +23,12 @@ FileName& answerName() {
 
 // Writes p in the labelled layout into the file named; false when it cannot
 // be created.  A file that opened but could not be written ends the run
-// (closeSavedData), except the temporary file (temp), for which the caller
-// reports the failure: false.
-bool saveData(const FileName& name, const LpProblem& p, bool temp = false) {
+// (closeSavedData).
+bool saveData(const FileName& name, const LpProblem& p) {
   Channel out;
   if (name.blank() || !out.openFile(name.path())) return false;
   out.setCharset(scr().charset());
   GRADAT_DUAL(out, p);
-  if (temp) return out.close();
   closeSavedData(out, name);
   return true;
 }
@@ -129,21 +127,16 @@ int readProblem(const Args& args, LpProblem& p, ProblemLimits& lim, DualEntry& e
   // Modification: from the second argument, or asked.
   const int a2 = argChar(args, 2);
   int modify = a2 == ' ' ? PREGN("Quiere modificar algunos datos") : (isNo(a2) ? 0 : 1);
-  if (modify == 0) return 1;
-  MENMOD(p, lim);
-  if (lim.ICONT == 0) return -1;
-  if (PREGS("Quiere grabar los nuevos datos") == 0) {
-    // The report reads the problem back from the data file: the changed
-    // problem goes to the temporary file, which becomes the data file.
-    e.data.set(kTempName);
-    e.changedTemp = 1;
-    if (!saveData(e.data, p, true)) {
-      s.free().t(" NO SE PUEDE GRABAR EL ARCHIVO TEMPORAL DE DATOS : ").t(kTempName);
-      e.stop = 1;
-      return -1;
-    }
+  if (modify == 0) {
+    e.entered = p;
     return 1;
   }
+  MENMOD(p, lim);
+  if (lim.ICONT == 0) return -1;
+  // The report works on the problem as changed, kept in memory; the data
+  // file named is still the one read.
+  e.entered = p;
+  if (PREGS("Quiere grabar los nuevos datos") == 0) return 1;
   for (bool again = false;; again = true) {
     if (again) BANERR();
     s.blank();
@@ -152,6 +145,7 @@ int readProblem(const Args& args, LpProblem& p, ProblemLimits& lim, DualEntry& e
     if (name.blank()) continue;  // no name: asked again
     if (saveData(name, p)) {
       e.data = name;
+      asSaved(p, e.entered, true);
       return 1;
     }
   }
@@ -170,9 +164,7 @@ bool tryResults(const DualEntry& e, Channel& IU) {
 void openResultsFile(const Args& args, DualEntry& e, Channel& IU) {
   Channel& s = scr();
   int len = 0;
-  // The proposal keeps the name the user gave when the temporary file only
-  // stands in for changes that were not saved.
-  resultsProposal(e.changedTemp == 1 ? e.read : e.data, e.proposal, len);
+  resultsProposal(e.data, e.proposal, len);
   e.results = e.proposal;
   if (isYes(argChar(args, 4))) {
     if (tryResults(e, IU)) return;
@@ -233,7 +225,6 @@ void ENTDUA(const Args& args, LpProblem& p, SolverParams& sp, ProblemLimits& lim
   e.stop = 0;
   e.userEnd = 0;
   e.read.setBlank();
-  e.changedTemp = 0;
   lim.ICONT = 1;
   if (lim.NMAX > 60) {
     PITIDO();
@@ -258,6 +249,7 @@ void ENTDUA(const Args& args, LpProblem& p, SolverParams& sp, ProblemLimits& lim
     }
     if (!typeProblem(p, lim, e)) return;
     saveTyped(p, e);
+    asSaved(p, e.entered, true);
     break;
   }
   // Report indicators.

@@ -36,22 +36,17 @@ int RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const ProblemLimi
     blankLine(IU);
     solutionLines(IU, n, rs, T, O, kDualReport);
     blankLine(IU);
-    // z of the problem as stored in the labelled data file, whatever its
-    // sense (the method reports an optimum or nothing).
-    LineInput in;
-    double z = 0.0;
-    if (!zFromData(in, e.data, true, n, m, rs.XSOL, z))
-      return dataUnreadable(e.data, in, IU, e.results);
+    // z of the problem as entered, whatever its sense (the method reports
+    // an optimum or nothing).
+    const double z = enteredObjective(e.entered, rs.XSOL);
     rs.ZOPT = z;
     objectiveLines(IU, z, false, p.IMIN, kDualStyle);
     blankLine(IU);
-    // One line for each constraint of the data file, which holds the
-    // problem that was solved: row i has the slack column ISLK(i).
+    // One line for each constraint as entered: row i has the slack column
+    // ISLK(i).
     IU.free().t("                 Ai x              holgura").t("        bi       v.h.     costo red.");
     blankLine(IU);
-    if (!constraintLines(IU, in, true, n, m, rs, T, O, kDualReport))
-      return dataUnreadable(e.data, in, IU, e.results);
-    in.close();
+    constraintLines(IU, e.entered, rs, T, O, kDualReport);
     blankLine(IU);
     blankLine(IU);
     IU.free().t(" número de iteraciones  :").i(rs.ITER);

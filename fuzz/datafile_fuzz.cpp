@@ -38,24 +38,8 @@ void checkAccepted(const LpProblem& p, const SolverParams& sp, bool penalty) {
   if (penalty) require(sp.IP_R_CA == 0 || sp.IP_R_CA == 1, "IP_R_CA 0 or 1");
 }
 
-// Within what 6 written decimals keep.
-bool near6(double written, double back) {
-  return std::fabs(written - back) <= 1e-6 + 1e-14 * std::fabs(written);
-}
-
-bool moderate(const LpProblem& p) {
-  auto ok = [](double x) { return std::fabs(x) < 1e9; };
-  for (int j = 1; j <= p.n; ++j)
-    if (!ok(p.c(j))) return false;
-  for (int i = 1; i <= p.m; ++i) {
-    if (!ok(p.b(i))) return false;
-    for (int j = 1; j <= p.n; ++j)
-      if (!ok(p.A(i, j))) return false;
-  }
-  return true;
-}
-
-// GRADAT then LEEDAT gives the same problem back.
+// GRADAT then LEEDAT gives the same problem back, to the last bit (the
+// right-hand sides as asSaved says).
 void roundTrip(const LpProblem& p, const SolverParams& sp, bool penalty, std::string& screen) {
   static std::string file;
   file.clear();
@@ -84,32 +68,14 @@ void roundTrip(const LpProblem& p, const SolverParams& sp, bool penalty, std::st
   }
   require(q.n == p.n && q.m == p.m && q.IMIN == p.IMIN, "counts and sense read back");
   for (int i = 1; i <= p.m; ++i) require(q.TIPO(i) == p.TIPO(i), "types read back");
-  if (!moderate(p)) return;
-  for (int j = 1; j <= p.n; ++j) require(near6(p.c(j), q.c(j)), "c read back");
+  static LpProblem saved(22);
+  asSaved(p, saved, false);
+  for (int j = 1; j <= p.n; ++j) require(q.c(j) == p.c(j), "c read back");
   for (int i = 1; i <= p.m; ++i) {
-    require(near6(p.b(i), q.b(i)), "b read back");
-    for (int j = 1; j <= p.n; ++j) require(near6(p.A(i, j), q.A(i, j)), "A read back");
+    require(q.b(i) == saved.b(i), "b read back");
+    for (int j = 1; j <= p.n; ++j) require(q.A(i, j) == p.A(i, j), "A read back");
   }
-}
-
-// The quiet reader of the reports: never more than the file holds, finite
-// values, valid types.
-void quietRead(std::string_view text, bool labelled) {
-  static LineInput in;
-  static StoredProblem st;
-  static RVec a;
-  in.fromText(text);
-  if (!readStoredHead(in, st, labelled)) return;
-  require(st.n >= 1 && st.n <= kMaxVars && st.m >= 1 && st.m <= kMaxRows, "stored counts");
-  for (int j = 1; j <= st.n; ++j) require(std::isfinite(st.c(j)), "stored c finite");
-  for (int i = 1; i <= st.m; ++i) {
-    int t = 0;
-    double bi = 0.0;
-    if (!readStoredRow(in, st.n, a, t, bi, labelled)) return;
-    require(t >= -1 && t <= 1, "stored type valid");
-    require(std::isfinite(bi), "stored b finite");
-    for (int j = 1; j <= st.n; ++j) require(std::isfinite(a(j)), "stored a finite");
-  }
+  require(sq.EPS0 == sp.EPS0, "EPS0 read back");
 }
 
 }  // namespace
@@ -137,8 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       roundTrip(p, sp, penalty, screen);
     }
   }
-  quietRead(text, false);
-  quietRead(text, true);
   lp::session().keyboard.close();
   return 0;
 }

@@ -45,7 +45,7 @@ ProblemLimits lim;
 RunState rs;
 RevisedRun run;
 Channel IU;
-LineInput dataIn;
+LpProblem entered(22);  // the problem as entered, for the report
 LineInput in;
 
 // A new run: neutral session, nothing written yet.
@@ -138,14 +138,13 @@ void runTableau(std::string_view text, std::string_view limitsText, bool hasLimi
   rs = RunState{};
   fz::guarded([&] {
     openResultsCapture(false);
+    entered = p;
     LISDAT(IU, p, sp, lim);
     negateForMax();
-    const int mEntered = p.m;
     if (!solveTwoPhase(p, sp, lim, rs, IU)) return;
-    INFORM(p, mEntered, rs, sp, lim, name(dataPath), name("fz.res"), IU, dataIn);
+    INFORM(p, entered, rs, sp, lim, name(dataPath), name("fz.res"), IU);
   });
   IU.close();
-  dataIn.close();
   checkRun("tableau_simplex");
 }
 
@@ -157,17 +156,16 @@ void runRevised(std::string_view text, std::string_view limitsText, bool hasLimi
   run = RevisedRun{};
   fz::guarded([&] {
     openResultsCapture(false);
+    entered = p;
     LISDAT(IU, p, sp, lim, ListingVariant::Revised);
     if (p.IMIN == 0)
       for (int j = 1; j <= p.n; ++j) p.c(j) = -p.c(j);
     for (int i = 1; i <= p.m; ++i) run.rs.IB(i) = 0;
     for (int j = 1; j <= p.n; ++j) run.rs.KB(j) = 0;
-    const int mEntered = p.m;
     if (!solveRevised(p, run, sp, lim, IU)) return;
-    reportRevised(p, run, mEntered, sp, lim, name(dataPath), name("fz.res"), IU, dataIn);
+    reportRevised(p, run, entered, sp, lim, name(dataPath), name("fz.res"), IU);
   });
   IU.close();
-  dataIn.close();
   checkRun("revised_simplex");
 }
 
@@ -180,15 +178,14 @@ void runPenalty(std::string_view text, std::string_view limitsText, bool hasLimi
   rs = RunState{};
   fz::guarded([&] {
     openResultsCapture(false);
+    entered = p;
     PNCABE(IU, sp);
     LISDAT(IU, p, sp, lim);
     negateForMax();
-    const int mData = p.m;
     if (!SOLPEN(p, sp, lim, rs, IU)) return;
-    RESPEN(p, mData, rs, sp, lim, name(dataPath), name("fz.res"), IU, dataIn);
+    RESPEN(p, entered, rs, sp, lim, name(dataPath), name("fz.res"), IU);
   });
   IU.close();
-  dataIn.close();
   checkRun("penalty_simplex");
 }
 #endif
@@ -222,6 +219,7 @@ void runDual(const char* path, std::string_view text, std::string_view limitsTex
   entry.data.set(path);
   entry.read.set(path);
   entry.results.set("fz.res");
+  entry.entered = p;
   const FileName finalArg = name((flags & 4u) ? "S" : "");
   fz::guarded([&] {
     openResultsCapture(true);

@@ -1,8 +1,10 @@
 #include "datafile.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "charset.h"
 #include "limits.h"
@@ -144,12 +146,134 @@ char typeChar(int tipo) {
   }
 }
 
+// Text of x right-aligned in w columns.
+Field textField(std::string_view text, int w) {
+  Field f;
+  size_t n = text.size() < sizeof f.s ? text.size() : sizeof f.s;
+  int pad = w - static_cast<int>(n);
+  if (pad < 0) pad = 0;
+  if (pad + n > sizeof f.s) pad = static_cast<int>(sizeof f.s - n);
+  std::memset(f.s, ' ', static_cast<size_t>(pad));
+  std::memcpy(f.s + pad, text.data(), n);
+  f.len = pad + static_cast<int>(n);
+  return f;
+}
+
+// The shortest text that reads back to x (as the free-form reader and
+// strtod read numbers), into buf; its length.
+int shortestText(double x, char* buf, int size) {
+  auto r = std::to_chars(buf, buf + size, x);
+  return r.ec == std::errc() ? static_cast<int>(r.ptr - buf) : 0;
+}
+
+// True when the free-form reader takes the text back to x.
+bool readsBack(std::string_view text, double x) {
+  size_t s = 0;
+  while (s < text.size() && text[s] == ' ') ++s;
+  double v = 0.0;
+  return parseReal(text.substr(s), v) && v == x;
+}
+
+// True when LEENUM takes the text back to x.
+bool scansBack(std::string_view text, double x) {
+  double v = 0.0;
+  return LEENUM(text, v) && v == x;
+}
+
+// Adds delta units of the last digit to a decimal text "[-]ddd[.ddd]";
+// false when the text would change its length or sign.
+bool bumpLast(char* t, int len, int delta) {
+  int carry = delta;
+  int stop = (len > 0 && t[0] == '-') ? 1 : 0;
+  for (int i = len - 1; i >= stop && carry != 0; --i) {
+    if (t[i] == '.') continue;
+    int d = t[i] - '0' + carry;
+    carry = 0;
+    while (d < 0) d += 10, --carry;
+    while (d > 9) d -= 10, ++carry;
+    t[i] = static_cast<char>('0' + d);
+  }
+  return carry == 0;
+}
+
+// A text without exponent that LEENUM takes back to x (|x| of moderate
+// size), into buf; its length, 0 when none was found.  LEENUM forms
+// (I + F) with F = fraction digits x 10^-k, which is not correctly rounded:
+// the decimal forms near x are tried until one scans back.
+int scanningFixed(double x, char* buf, int size) {
+  int n = shortestText(x, buf, size);
+  if (n > 0 && std::memchr(buf, 'e', static_cast<size_t>(n)) == nullptr &&
+      scansBack(std::string_view(buf, static_cast<size_t>(n)), x))
+    return n;
+  for (int k = 1; k <= 40; ++k) {
+    auto r = std::to_chars(buf, buf + size, x, std::chars_format::fixed, k);
+    if (r.ec != std::errc()) return 0;
+    n = static_cast<int>(r.ptr - buf);
+    if (n > 60) return 0;
+    if (scansBack(std::string_view(buf, static_cast<size_t>(n)), x)) return n;
+    char t[64];
+    for (int d = 1; d <= 20; ++d) {
+      for (int sign : {1, -1}) {
+        std::memcpy(t, buf, static_cast<size_t>(n));
+        if (bumpLast(t, n, sign * d) && scansBack(std::string_view(t, static_cast<size_t>(n)), x)) {
+          std::memcpy(buf, t, static_cast<size_t>(n));
+          return n;
+        }
+      }
+    }
+  }
+  return 0;
+}
+
+// A text that LEENUM takes back to x, into buf (at least 96 bytes); its
+// length.  The shortest decimal form when it scans back; otherwise a form
+// without exponent; otherwise a mantissa m and an exponent P chosen so that
+// m x 10^P rounds to x, m itself written in a form that scans back.
+int scanningText(double x, char* buf) {
+  constexpr int kBuf = 96;
+  int n = shortestText(x, buf, kBuf);
+  if (n > 0 && scansBack(std::string_view(buf, static_cast<size_t>(n)), x)) return n;
+  const double ax = std::fabs(x);
+  if (ax > 1e-20 && ax < 1e17) {
+    n = scanningFixed(x, buf, kBuf);
+    if (n > 0) return n;
+  }
+  const int E = static_cast<int>(std::floor(std::log10(ax)));
+  for (int P = E - 15; P <= E + 1; ++P) {
+    const double t = std::pow(10.0, static_cast<double>(P));  // as LEENUM forms it
+    if (!std::isfinite(t) || t == 0.0) continue;
+    // The mantissas next to |x| / 10^P, nearest first.
+    double cands[9];
+    cands[0] = ax / t;
+    for (int k = 1; k < 9; k += 2) {
+      cands[k] = std::nextafter(cands[k == 1 ? 0 : k - 2], 0.0);
+      cands[k + 1] = std::nextafter(cands[k == 1 ? 0 : k - 1], INFINITY);
+    }
+    for (const double cand : cands) {
+      if (cand * t != ax) continue;
+      char mant[72];
+      const int mn = scanningFixed(cand, mant, sizeof mant);
+      if (mn == 0) continue;
+      int len = 0;
+      if (x < 0) buf[len++] = '-';
+      std::memcpy(buf + len, mant, static_cast<size_t>(mn));
+      len += mn;
+      auto r = std::to_chars(buf + len, buf + kBuf, P);
+      const int out = static_cast<int>(r.ptr - buf);
+      std::memmove(buf + len + 1, buf + len, static_cast<size_t>(out - len));
+      buf[len] = 'e';
+      if (scansBack(std::string_view(buf, static_cast<size_t>(out + 1)), x)) return out + 1;
+    }
+  }
+  return shortestText(x, buf, kBuf);  // the nearest there is
+}
+
 // Values of a vector, five to a line, each in 15 columns with 6 decimals and
 // a blank.
 template <class Get>
 void writeValues(Channel& out, int n, Get get) {
   for (int j = 1; j <= n; ++j) {
-    out.put(fmtFixed(get(j), 15, 6)).put(" ");
+    out.put(savedValue(get(j), 15)).put(" ");
     if (j % 5 == 0 || j == n) out.end();
   }
 }
@@ -278,6 +402,62 @@ int LEEDAT(LineInput& in, LpProblem& p, SolverParams& sp, ProblemLimits& lim, bo
   return 0;
 }
 
+Field savedValue(double x, int w) {
+  Field f = fmtFixed(x, w, 6);
+  if (readsBack(f.view(), x)) return f;
+  char buf[64];
+  return textField(std::string_view(buf, static_cast<size_t>(shortestText(x, buf, sizeof buf))), w);
+}
+
+// The text of a type line after its type character: columns 2 to 80.
+constexpr int kPlainRhsMax = 79;
+// The field of a labelled type line: columns 2 to 31.
+constexpr int kLabelledRhsMax = 30;
+
+Field savedRhsPlain(double x, int w) {
+  Field f = fmtFixed(x, w, 6);
+  // At most 6 decimals, and within the line: as always.
+  if (f.len <= kPlainRhsMax && readsBack(f.view(), x)) return f;
+  char buf[96];
+  return textField(std::string_view(buf, static_cast<size_t>(scanningText(x, buf))), w);
+}
+
+Field savedRhsLabelled(double x, int w) {
+  Field f = fmtFixed(x, w, 6);
+  if (f.len <= kLabelledRhsMax && readsBack(f.view(), x)) return f;
+  // The field needs a point: without one its digits carry 15 implied
+  // decimals.
+  char buf[72];
+  int n = shortestText(x, buf, 64);
+  const char* e = static_cast<const char*>(std::memchr(buf, 'e', static_cast<size_t>(n)));
+  if (std::memchr(buf, '.', static_cast<size_t>(n)) == nullptr) {
+    const int at = e ? static_cast<int>(e - buf) : n;
+    std::memmove(buf + at + 1, buf + at, static_cast<size_t>(n - at));
+    buf[at] = '.';
+    ++n;
+  }
+  return textField(std::string_view(buf, static_cast<size_t>(n)), w);
+}
+
+Field savedEps0(double eps) {
+  Field f = fmtExp(eps, 12, 6);
+  if (readsBack(f.view(), eps)) return f;
+  char buf[64];
+  return textField(std::string_view(buf, static_cast<size_t>(shortestText(eps, buf, sizeof buf))), 12);
+}
+
+double savedRhsValue(double x) {
+  const Field f = savedRhsPlain(x, 14);
+  double v = 0.0;
+  return LEENUM(f.view(), v) ? v : x;
+}
+
+void asSaved(const LpProblem& p, LpProblem& out, bool labelled) {
+  out = p;
+  if (labelled) return;
+  for (int i = 1; i <= p.m; ++i) out.b(i) = savedRhsValue(p.b(i));
+}
+
 // GRADAT: writes the problem and its parameters in the plain layout.
 void GRADAT(Channel& out, const LpProblem& p, const SolverParams& sp, bool penalty) {
   out.put(fmtInt(p.n, 5)).end();
@@ -288,9 +468,9 @@ void GRADAT(Channel& out, const LpProblem& p, const SolverParams& sp, bool penal
   for (int i = 1; i <= p.m; ++i) {
     writeValues(out, p.n, [&](int j) { return p.A(i, j); });
     char t[2] = {typeChar(p.TIPO(i)), '\0'};
-    out.put(t).put(fmtFixed(p.b(i), 14, 6)).end();
+    out.put(t).put(savedRhsPlain(p.b(i), 14)).end();
   }
-  out.put(fmtExp(sp.EPS0, 12, 6)).end();
+  out.put(savedEps0(sp.EPS0)).end();
   out.put(fmtInt(sp.NMIT, 5)).end();
   out.put(fmtInt(sp.IRP, 5)).end();
   if (penalty) out.put(fmtInt(sp.IP_R_CA, 5)).end();
@@ -472,44 +652,8 @@ void GRADAT_DUAL(Channel& out, const LpProblem& p) {
     out.put(" restr.").put(fmtInt(i, 3)).end();
     writeValues(out, p.n, [&](int j) { return p.A(i, j); });
     char t[2] = {typeChar(p.TIPO(i)), '\0'};
-    out.put(t).put(fmtFixed(p.b(i), 15, 6)).end();
+    out.put(t).put(savedRhsLabelled(p.b(i), 15)).end();
   }
-}
-
-bool readStoredHead(LineInput& in, StoredProblem& sp, bool labelled) {
-  std::string_view line;
-  if (labelled) {
-    if (!in.getLine(line) || !intField(line, 21, 40, sp.n)) return false;
-    if (sp.n < 1 || sp.n > kMaxVars) return false;
-    if (!in.getLine(line)) return false;  // the label of c
-    if (readCosts(in, sp.n, sp.c) != kReadOk) return false;
-    if (!in.getLine(line)) return false;  // IMIN
-    if (!in.getLine(line) || !intField(line, 21, 40, sp.m)) return false;
-  } else {
-    if (readOneInt(in, sp.n) != kReadOk || readOneInt(in, sp.m) != kReadOk) return false;
-    if (sp.n < 1 || sp.n > kMaxVars) return false;
-    if (!in.getLine(line)) return false;  // the sense line
-    if (readCosts(in, sp.n, sp.c) != kReadOk) return false;
-  }
-  return sp.m >= 1 && sp.m <= kMaxRows;
-}
-
-bool readStoredRow(LineInput& in, int n, RVec& a, int& t, double& bi, bool labelled) {
-  t = kBadType;
-  bi = 0.0;
-  if (n < 1 || n > kMaxVars) return false;
-  std::string_view line;
-  if (labelled && !in.getLine(line)) return false;  // the " restr." label
-  if (readCosts(in, n, a) != kReadOk) return false;
-  if (!in.getLine(line)) return false;
-  if (labelled) {
-    if (!labelledType(line, t, bi)) return false;
-  } else {
-    std::string_view text;
-    t = plainType(line, text);
-    if (!LEENUM(text, bi)) return false;
-  }
-  return t != kBadType;
 }
 
 }  // namespace lp

@@ -22,6 +22,30 @@ int LEEDAT(LineInput& in, LpProblem& p, SolverParams& sp, ProblemLimits& lim, bo
 // GRADAT: writes the problem and its parameters in the plain layout.
 void GRADAT(Channel& out, const LpProblem& p, const SolverParams& sp, bool penalty);
 
+// The texts GRADAT and GRADAT_DUAL write for a value, right-aligned in w
+// columns: the fixed form with 6 decimals when the value has at most 6
+// decimals (the free-form reader takes that text back to it) and, for a
+// right-hand side, fits the columns its layout reads, otherwise the
+// shortest text that reads back to the same double: by the free-form reader
+// for a cost or coefficient (savedValue) and EPS0 (savedEps0, 12 columns in
+// the exponent form 0.dddddd E+dd otherwise), by LEENUM for the right-hand
+// side of a plain type line (savedRhsPlain), as the fixed field of a
+// labelled type line (savedRhsLabelled, always with a point).  A text wider
+// than w is written in full.
+Field savedValue(double x, int w);
+Field savedRhsPlain(double x, int w);
+Field savedRhsLabelled(double x, int w);
+Field savedEps0(double eps);
+// The right-hand side x as a plain data file saved by GRADAT gives it back
+// (LEENUM of savedRhsPlain: for a value of at most 6 decimals the same
+// number to the last bit or one bit off, as always).
+double savedRhsValue(double x);
+
+// The problem as a data file saved from it gives it back (labelled: the
+// layout of GRADAT_DUAL): the problem itself but for the right-hand sides of
+// the plain layout (savedRhsValue).
+void asSaved(const LpProblem& p, LpProblem& out, bool labelled);
+
 // LEENUM: scans one number from a text field; false (value 0.0) when the
 // field holds no valid number.
 bool LEENUM(std::string_view text, double& value);
@@ -53,21 +77,5 @@ int TIPRES_DUAL(std::string_view line, int& len);
 // number.
 bool fixedReal(std::string_view field, int implied, double& v);
 
-// Reads back a data file quietly, without acknowledgements or error
-// reports, by the rules of its layout: plain, n, m, the sense line and c
-// (the separator line after c is skipped by the next free-form read, as any
-// blank line; do not discard it); labelled, n, the label line, c, the IMIN
-// line and m.  Then readStoredRow for each row: plain, its coefficients and
-// its type line; labelled, the " restr." line, the coefficients and the type
-// line.  Used by the final reports.  False when the file does not hold
-// such a problem (a missing line, a bad number, n outside 1..60, m outside
-// 1..20, a right-hand side or type character LEEDAT would refuse).
-struct StoredProblem {
-  int n = 0, m = 0;
-  RVec c;
-};
-bool readStoredHead(LineInput& in, StoredProblem& sp, bool labelled);
-// Next row: coefficients a(1..n), type code t and right-hand side bi.
-bool readStoredRow(LineInput& in, int n, RVec& a, int& t, double& bi, bool labelled);
 
 }  // namespace lp

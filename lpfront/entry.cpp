@@ -149,6 +149,7 @@ bool keyboardEntry(const EntryVariant& v, LpProblem& p, SolverParams& sp, Proble
   }
   LEEPAR(sp, p.m, v.penalty);
   saveTyped(v, p, sp, e);
+  asSaved(p, e.entered, false);
   return true;
 }
 
@@ -326,6 +327,7 @@ void ENTDAT(Program prog, const Args& args, LpProblem& p, SolverParams& sp, Prob
       e.stop = 1;
       return;
     }
+    e.entered = p;
     break;
   }
   resultsFile(args, e, IU);

@@ -26,6 +26,10 @@ struct Entry {
   FileName data;     // data file name
   FileName results;  // results file name
   int stop = 0;      // 1: the run ends (data file error, unusable results name)
+  // The problem as entered, kept untouched for the final report (the
+  // solver changes p in place): as read from the data file, or as the
+  // data file saved from the keyboard gives it back.
+  LpProblem entered{kMaxLdt};
 };
 
 // ENTDAT: the data entry of the tableau, revised and penalty programs.  On

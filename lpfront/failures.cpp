@@ -6,7 +6,6 @@ namespace lp {
 namespace {
 
 constexpr std::string_view kResultsText = " ERROR AL ESCRIBIR EL ARCHIVO DE RESULTADOS  ";
-constexpr std::string_view kReadBackText = " ERROR: NO SE PUEDE LEER DE NUEVO EL ARCHIVO DE DATOS  ";
 constexpr std::string_view kSaveText = " ERROR AL ESCRIBIR EL ARCHIVO DE DATOS  ";
 constexpr std::string_view kOverflowText =
     " ERROR: DESBORDAMIENTO NUMERICO ( VALOR NO FINITO ) EN LOS CALCULOS";
@@ -23,15 +22,6 @@ bool closeResults(Channel& IU, const FileName& name) {
   if (session().results == &IU) session().results = nullptr;
   if (!written) named(kResultsText, name);
   return written;
-}
-
-int dataUnreadable(const FileName& data, LineInput& dataIn, Channel& IU, const FileName& results) {
-  dataIn.close();
-  const bool written = IU.close();
-  if (session().results == &IU) session().results = nullptr;
-  named(kReadBackText, data);
-  if (!written) named(kResultsText, results);
-  return 1;
 }
 
 void closeSavedData(Channel& file, const FileName& name) {

@@ -1,7 +1,6 @@
 // The failures that end a run once the problem is in: a results file or a
-// saved data file that could not be written, a data file that the final
-// report can no longer read back, and a computed value that is no longer a
-// finite number.  Each routine writes its message and either ends the run
+// saved data file that could not be written, and a computed value that is
+// no longer a finite number.  Each routine writes its message and either ends the run
 // itself (stopRun(1)) or returns for the caller to end it, as stated.
 // None allocates.
 #pragma once
@@ -20,13 +19,6 @@ namespace lp {
 // screen and returns false; the caller ends the run with status 1.  The run
 // forgets the file in either case (session().results).
 bool closeResults(Channel& IU, const FileName& name);
-
-// The final report cannot open or read back the data file: closes it and
-// the results file (which keeps what was written), writes " ERROR: NO SE
-// PUEDE LEER DE NUEVO EL ARCHIVO DE DATOS  " and its name on the screen, and
-// then the message of closeResults when the results file failed too.
-// Returns 1, the status the caller ends the run with.
-int dataUnreadable(const FileName& data, LineInput& dataIn, Channel& IU, const FileName& results);
 
 // Closes a data file into which the problem was saved (GRADAT, GRADAT_DUAL).
 // When any write, flush or close of it failed, writes " ERROR AL ESCRIBIR

@@ -13,7 +13,6 @@ lp::SolverParams sp;
 lp::ProblemLimits lim;
 lp::RunState rs;
 lp::Channel IU;
-lp::LineInput dataIn;
 lp::Args args;
 lp::Entry entry;
 
@@ -37,11 +36,10 @@ int main(int argc, char** argv) {
   lp::LISDAT(IU, p, sp, lim);
   lp::prepareSolve(p, rs);
 
-  const int mData = p.m;
   // A problem too large for the arrays is refused after its message.
   if (!lp::SOLPEN(p, sp, lim, rs, IU)) {
     lp::closeResults(IU, entry.results);
     return lp::finishRun(1);
   }
-  return lp::finishRun(lp::RESPEN(p, mData, rs, sp, lim, entry.data, entry.results, IU, dataIn));
+  return lp::finishRun(lp::RESPEN(p, entry.entered, rs, sp, lim, entry.data, entry.results, IU));
 }

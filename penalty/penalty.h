@@ -63,15 +63,11 @@ void ETAPEN(Matrix& T, int m, RunState& rs, const SolverParams& sp, double feasT
 bool SOLPEN(LpProblem& p, const SolverParams& sp, ProblemLimits& lim, RunState& rs, Channel& IU);
 
 // RESPEN (resultados de penalización): the final report into IU, which it
-// closes, and the two file names on the screen.  mData is the number of
-// constraints as entered (before any row deletion).  The data file is read
-// back through dataIn.  Returns 0, or 1 when the data file can no longer be
-// opened or no longer holds the problem solved (a message naming it is on
-// the screen; the results file keeps what was written and is closed), or
-// when the results file could not be written in full (a message naming it).
-int RESPEN(const LpProblem& p, int mData, RunState& rs, const SolverParams& sp,
-           const ProblemLimits& lim, const FileName& data, const FileName& results, Channel& IU,
-           LineInput& dataIn);
+// closes, and the two file names on the screen.  entered is the problem as
+// entered (z and the constraint lines).  Returns 0, or 1 when the results
+// file could not be written in full (a message naming it).
+int RESPEN(const LpProblem& p, const LpProblem& entered, RunState& rs, const SolverParams& sp,
+           const ProblemLimits& lim, const FileName& data, const FileName& results, Channel& IU);
 
 // The title screen of the program, ending with the wait for Enter.
 void PNTITL(const ProblemLimits& lim);

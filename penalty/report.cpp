@@ -17,9 +17,8 @@ constexpr ReportLayout kPenaltyReport{"", " Restr.", " :", " + ", " - ", 2, true
 
 }  // namespace
 
-int RESPEN(const LpProblem& p, int mData, RunState& rs, const SolverParams& sp,
-           const ProblemLimits& lim, const FileName& data, const FileName& results, Channel& IU,
-           LineInput& dataIn) {
+int RESPEN(const LpProblem& p, const LpProblem& entered, RunState& rs, const SolverParams& sp,
+           const ProblemLimits& lim, const FileName& data, const FileName& results, Channel& IU) {
   const Matrix& T = p.A;
   const int m = p.m;
   const int n = p.n;
@@ -65,13 +64,8 @@ int RESPEN(const LpProblem& p, int mData, RunState& rs, const SolverParams& sp,
     solutionLines(IU, n, rs, T, O, kPenaltyReport);
     IU.blank();
 
-    // z of the problem as stored in the data file.  The rows are read with
-    // the free-form rules of the data file reader, which skip the blank line
-    // that follows the costs in a saved file, so a file written by hand
-    // without that line is read in step as well.
-    double z = 0.0;
-    if (!zFromData(dataIn, data, false, n, mData, rs.XSOL, z))
-      return dataUnreadable(data, dataIn, IU, results);
+    // z of the problem as entered.
+    const double z = enteredObjective(entered, rs.XSOL);
     rs.ZOPT = z;
     objectiveLines(IU, z, rs.ISTAT == 3, p.IMIN, kPenaltyStyle);
     IU.blank();
@@ -88,9 +82,7 @@ int RESPEN(const LpProblem& p, int mData, RunState& rs, const SolverParams& sp,
         .t("                 Ai x              holgura")
         .t("        bi       v.h.     costo red.");
     IU.blank();
-    if (!constraintLines(IU, dataIn, false, n, mData, rs, T, O, kPenaltyReport))
-      return dataUnreadable(data, dataIn, IU, results);
-    dataIn.close();
+    constraintLines(IU, entered, rs, T, O, kPenaltyReport);
     IU.blank();
 
     if (rs.ISTAT == 2 && IDIR == 1) {

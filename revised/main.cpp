@@ -19,7 +19,6 @@ RevisedRun run;
 Args args;
 Entry e;
 Channel IU;
-LineInput dataIn;
 
 // PRESEN (presentación): the title screen; waits for Enter.
 void PRESEN() {
@@ -64,13 +63,12 @@ int main(int argc, char** argv) {
   session().results = &IU;
   LISDAT(IU, p, sp, lim, ListingVariant::Revised);
   prepareSolve(p, run.rs);
-  const int mEntered = p.m;
   if (!solveRevised(p, run, sp, lim, IU)) {
     // Too large: the results file holds the listing only.
     closeResults(IU, e.results);
     return finishRun(1);
   }
-  const int status = reportRevised(p, run, mEntered, sp, lim, e.data, e.results, IU, dataIn);
+  const int status = reportRevised(p, run, e.entered, sp, lim, e.data, e.results, IU);
   session().results = nullptr;
   return finishRun(status);
 }

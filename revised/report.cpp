@@ -16,9 +16,9 @@ constexpr ReportLayout kRevisedReport{" ", " Rst", ":", " + ", " - ", 4, false};
 
 }  // namespace
 
-int reportRevised(LpProblem& p, RevisedRun& run, int mEntered, const SolverParams& sp,
+int reportRevised(LpProblem& p, RevisedRun& run, const LpProblem& entered, const SolverParams& sp,
                   const ProblemLimits& lim, const FileName& data, const FileName& results,
-                  Channel& IU, LineInput& dataIn) {
+                  Channel& IU) {
   RunState& rs = run.rs;
   RevisedTable& T = run.T;
   Matrix& A = p.A;
@@ -74,10 +74,8 @@ int reportRevised(LpProblem& p, RevisedRun& run, int mEntered, const SolverParam
     solutionLines(IU, n, rs, A, O, kRevisedReport);
     IU.blank();
 
-    // z of the problem as entered, from the costs of the data file.
-    double z = 0.0;
-    if (!zFromData(dataIn, data, false, n, mEntered, rs.XSOL, z))
-      return dataUnreadable(data, dataIn, IU, results);
+    // z of the problem as entered.
+    const double z = enteredObjective(entered, rs.XSOL);
     rs.ZOPT = z;
     objectiveLines(IU, z, rs.ISTAT == 3, p.IMIN, kRevisedStyle);
 
@@ -88,12 +86,10 @@ int reportRevised(LpProblem& p, RevisedRun& run, int mEntered, const SolverParam
       IU.blank();
     }
 
-    // One line per constraint of the data file, deleted rows included.
+    // One line per constraint as entered, deleted rows included.
     IU.blank();
     IU.free().t("             Ai x              holgura").t("        bi       v.h.     costo red.");
-    if (!constraintLines(IU, dataIn, false, n, mEntered, rs, A, O, kRevisedReport))
-      return dataUnreadable(data, dataIn, IU, results);
-    dataIn.close();
+    constraintLines(IU, entered, rs, A, O, kRevisedReport);
 
     if (rs.ISTAT == 2 && UNB == 1) {
       IU.blank();

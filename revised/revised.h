@@ -108,11 +108,11 @@ bool solveRevised(LpProblem& p, RevisedRun& run, const SolverParams& sp, Problem
 // ------------------------------------------------------------- report
 
 // The final report into IU, which it closes, and the two file names on the
-// screen.  mEntered is the number of constraints as entered.  Returns 0, or
-// 1 when the data file can no longer be read back, or the results file
-// could not be written (a message naming the file is on the screen).
-int reportRevised(LpProblem& p, RevisedRun& run, int mEntered, const SolverParams& sp,
+// screen.  entered is the problem as entered (z and the constraint lines).
+// Returns 0, or 1 when the results file could not be written (a message
+// naming the file is on the screen).
+int reportRevised(LpProblem& p, RevisedRun& run, const LpProblem& entered, const SolverParams& sp,
                   const ProblemLimits& lim, const FileName& data, const FileName& results,
-                  Channel& IU, LineInput& dataIn);
+                  Channel& IU);
 
 }  // namespace lp

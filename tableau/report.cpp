@@ -11,9 +11,8 @@ constexpr ReportLayout kTableauReport{"", " Rst", ":", " +", " -", 2, true};
 
 }  // namespace
 
-int INFORM(LpProblem& p, int mEntered, RunState& rs, const SolverParams& sp,
-           const ProblemLimits& lim, const FileName& data, const FileName& results, Channel& IU,
-           LineInput& dataIn) {
+int INFORM(LpProblem& p, const LpProblem& entered, RunState& rs, const SolverParams& sp,
+           const ProblemLimits& lim, const FileName& data, const FileName& results, Channel& IU) {
   Matrix& T = p.A;
   const int m = p.m;
   const int n = p.n;
@@ -60,10 +59,8 @@ int INFORM(LpProblem& p, int mEntered, RunState& rs, const SolverParams& sp,
     solutionLines(IU, n, rs, T, O, kTableauReport);
     IU.blank();
 
-    // z of the problem as stored in the data file.
-    double z = 0.0;
-    if (!zFromData(dataIn, data, false, n, mEntered, rs.XSOL, z))
-      return dataUnreadable(data, dataIn, IU, results);
+    // z of the problem as entered.
+    const double z = enteredObjective(entered, rs.XSOL);
     rs.ZOPT = z;
     objectiveLines(IU, z, ISTAT == 3, p.IMIN, kTableauStyle);
     IU.blank();
@@ -76,11 +73,9 @@ int INFORM(LpProblem& p, int mEntered, RunState& rs, const SolverParams& sp,
       IU.ff("     ");
     }
 
-    // One line per constraint of the data file.
+    // One line per constraint as entered.
     IU.free().t("             Ai x             holgura").t("        bi       v.h.     costo red.");
-    if (!constraintLines(IU, dataIn, false, n, mEntered, rs, T, O, kTableauReport))
-      return dataUnreadable(data, dataIn, IU, results);
-    dataIn.close();
+    constraintLines(IU, entered, rs, T, O, kTableauReport);
 
     if (ISTAT == 2 && IDIR == 1) {
       IU.blank();

@@ -11,17 +11,14 @@ namespace lp {
 
 // INFORM: writes the final report into IU and closes it, then shows the file
 // names on the screen.  p holds the tableau as the solver left it (p.m after
-// any row deletion); mEntered is the number of constraints as entered.  The
-// data file is read back through dataIn; it must still hold a problem of
-// p.n variables and mEntered constraints.  May pivot T once more (IRP = 3,
-// another optimum).  Overwrites rs.ZOPT with z recomputed from the file.
-// Returns 0, or 1 when the data file can no longer be opened or read back,
-// or the results file could not be written (a message naming the file is on
-// the screen; the results file keeps what was written and is closed).  A
-// sum that is no longer a finite number ends the run (numericOverflow)
-// before it is printed.
-int INFORM(LpProblem& p, int mEntered, RunState& rs, const SolverParams& sp,
-           const ProblemLimits& lim, const FileName& data, const FileName& results, Channel& IU,
-           LineInput& dataIn);
+// any row deletion); entered is the problem as entered, from which z and
+// the constraint lines are computed.  May pivot T once more (IRP = 3,
+// another optimum).  Overwrites rs.ZOPT with z of the problem as entered.
+// Returns 0, or 1 when the results file could not be written (a message
+// naming the file is on the screen; the results file keeps what was written
+// and is closed).  A sum that is no longer a finite number ends the run
+// (numericOverflow) before it is printed.
+int INFORM(LpProblem& p, const LpProblem& entered, RunState& rs, const SolverParams& sp,
+           const ProblemLimits& lim, const FileName& data, const FileName& results, Channel& IU);
 
 }  // namespace lp

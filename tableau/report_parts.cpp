@@ -2,14 +2,6 @@
 #include "tableau/report_parts.h"
 
 namespace lp {
-namespace {
-
-// The problem read back from the data file, and one of its rows; kept out
-// of the stack frame.
-StoredProblem stored;
-RVec arow;
-
-}  // namespace
 
 void noSolutionLines(Channel& IU) {
   IU.ff(" *****************************");
@@ -38,15 +30,11 @@ void solutionLines(Channel& IU, int n, const RunState& rs, const Matrix& T, int 
   }
 }
 
-bool zFromData(LineInput& dataIn, const FileName& data, bool labelled, int n, int m,
-               const RVec& x, double& z) {
-  if (!dataIn.openFile(data.path()) || !readStoredHead(dataIn, stored, labelled) || stored.n != n ||
-      stored.m != m)
-    return false;
-  z = 0.0;
-  for (int j = 1; j <= n; ++j) z += stored.c(j) * x(j);
+double enteredObjective(const LpProblem& entered, const RVec& x) {
+  double z = 0.0;
+  for (int j = 1; j <= entered.n; ++j) z += entered.c(j) * x(j);
   checkFinite(z);
-  return true;
+  return z;
 }
 
 void objectiveLines(Channel& IU, double z, bool unbounded, int IMIN, const PrintStyle& st) {
@@ -60,15 +48,14 @@ void objectiveLines(Channel& IU, double z, bool unbounded, int IMIN, const Print
   }
 }
 
-bool constraintLines(Channel& IU, LineInput& dataIn, bool labelled, int n, int m,
-                     const RunState& rs, const Matrix& T, int O, const ReportLayout& L) {
+void constraintLines(Channel& IU, const LpProblem& entered, const RunState& rs, const Matrix& T,
+                     int O, const ReportLayout& L) {
   const int equalGap = static_cast<int>(L.plusSlack.size()) + 15;
-  for (int i = 1; i <= m; ++i) {
-    int t = 0;
-    double bi = 0.0;
-    if (!readStoredRow(dataIn, n, arow, t, bi, labelled)) return false;
+  for (int i = 1; i <= entered.m; ++i) {
+    const int t = entered.TIPO(i);
+    const double bi = entered.b(i);
     double AX = 0.0;
-    for (int j = 1; j <= n; ++j) AX += arow(j) * rs.XSOL(j);
+    for (int j = 1; j <= entered.n; ++j) AX += entered.A(i, j) * rs.XSOL(j);
     checkFinite(AX);
     checkFinite(bi - AX);
     IU.put(L.rowHead).put(fmtInt(i, 2)).put(L.afterRow).put(fmtFixed(AX, 15, 6));
@@ -93,7 +80,6 @@ bool constraintLines(Channel& IU, LineInput& dataIn, bool labelled, int n, int m
     }
     IU.end();
   }
-  return true;
 }
 
 void directionLines(Channel& IU, const RVec& d, int NS, double cd, const PrintStyle& st,

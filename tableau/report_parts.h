@@ -45,33 +45,27 @@ void infiniteSolutionsLines(Channel& IU, const Matrix& T, int m, int rhs, double
 void solutionLines(Channel& IU, int n, const RunState& rs, const Matrix& T, int O,
                    const ReportLayout& L);
 
-// Opens the data file again (dataIn) and reads its head back (labelled: the
-// layout of the dual program).  False when it cannot be opened or read, or
-// no longer holds a problem of n variables and m constraints: the caller
-// ends the report through dataUnreadable.  Otherwise z = c . x with the
-// costs of the file, summed from 0 in increasing j; a sum that is no longer
-// a finite number ends the run (numericOverflow).  The rows come next, by
-// constraintLines.
-bool zFromData(LineInput& dataIn, const FileName& data, bool labelled, int n, int m,
-               const RVec& x, double& z);
+// z = c . x with the costs of the problem as entered (whatever its sense),
+// summed from 0 in increasing j; a sum that is no longer a finite number ends
+// the run (numericOverflow).
+double enteredObjective(const LpProblem& entered, const RVec& x);
 
 // The objective value: " z  = " and z for an unbounded optimum (z of the
 // feasible solution shown), " z min = " and z for a minimisation (IMIN =
 // 1), otherwise the named lines "(-z) min  " -z and "  z  max  " z.
 void objectiveLines(Channel& IU, double z, bool unbounded, int IMIN, const PrintStyle& st);
 
-// One line for each constraint i = 1..m, its row read back from dataIn
-// after zFromData: L.rowHead, i in 2 columns, L.afterRow, Ax in 15 columns;
+// One line for each constraint i = 1..m of the problem as entered (rows
+// deleted by the solver included): L.rowHead, i in 2 columns, L.afterRow,
+// Ax in 15 columns;
 // for "<=" L.plusSlack and b - Ax, for ">=" L.minusSlack and Ax - b, for
 // "=" blanks; b; then for "=" L.noCost blanks, otherwise "  X" and the
 // slack column s = ISLK(i) (a blank after a one-digit s) and its reduced
 // cost T(O, s) when nonbasic, else L.noCost blanks.  A row without a slack
 // column (s = 0) shows "X0 " only when L.slackNameAlways.  Ax and b - Ax
-// are checked finite before the line is written (numericOverflow).  False
-// when a row can no longer be read (the caller ends the report through
-// dataUnreadable).
-bool constraintLines(Channel& IU, LineInput& dataIn, bool labelled, int n, int m,
-                     const RunState& rs, const Matrix& T, int O, const ReportLayout& L);
+// are checked finite before the line is written (numericOverflow).
+void constraintLines(Channel& IU, const LpProblem& entered, const RunState& rs, const Matrix& T,
+                     int O, const ReportLayout& L);
 
 // The extreme direction d(1..NS) as a listing, a blank line, and "c . d"
 // with cd.

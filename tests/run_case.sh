@@ -14,6 +14,8 @@
 #   expect/       expected files of the working folder after the run, byte for
 #                 byte (optional)
 #   status        expected exit status (optional; 0 when absent)
+#   absent        names of files that must not be in the working folder after
+#                 the run, one per line (optional)
 set -u
 case_dir=$(cd "$1" && pwd)
 bin_dir=$(cd "$2" && pwd)
@@ -66,6 +68,14 @@ if [ -d "$case_dir/expect" ]; then
       fail=1
     fi
   done
+fi
+if [ -f "$case_dir/absent" ]; then
+  while IFS= read -r name || [ -n "$name" ]; do
+    if [ -n "$name" ] && [ -e "$work/$name" ]; then
+      echo "--- $name was written, it must not be"
+      fail=1
+    fi
+  done < "$case_dir/absent"
 fi
 if [ $fail -ne 0 ] && [ -s "$work/.stderr" ]; then
   echo "--- standard error:"

@@ -41,6 +41,7 @@ struct SolveRun {
     LineInput in;
     if (!in.openFile(name)) return false;
     const int err = LEEDAT_DUAL(in, p, lim);
+    e.entered = p;
     sp.EPS0 = 0.000001;
     sp.NMIT = 3 * p.m;
     return err == 0 && lim.ICONT == 1;

@@ -1,6 +1,5 @@
-// The final report reads the problem back from the data file: a data file
-// that is gone, or that no longer holds the problem solved, ends the report
-// with a message naming it, and the run with status 1.
+// The final report works on the problem as entered: a data file that is
+// gone, or that no longer holds the problem solved, changes nothing.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -33,6 +32,7 @@ struct Solved {
     lim.LINW = 79;
     e.data.set("ej.dat");
     e.results.set("ej.res");
+    e.entered = p;
     IU.toCapture(&results);
     IU.setCharset(lp::Charset::Utf8);
     IU.setFreeFormBlanks(true);
@@ -48,54 +48,41 @@ struct Solved {
 
 void write(const char* name, const char* text) { std::ofstream(name) << text; }
 
-TEST(Report, ReadsZAndTheConstraintsFromTheDataFile) {
+struct Meanwhile {
+  const char* what;
+  const char* file;  // nullptr: no file at all
+};
+
+void PrintTo(const Meanwhile& b, std::ostream* os) { *os << b.what; }
+
+class DataFileMeanwhile : public ::testing::TestWithParam<Meanwhile> {};
+
+TEST_P(DataFileMeanwhile, TheReportIsThatOfTheProblemSolved) {
   lptest::TempDir dir;
   lptest::ScriptedConsole con("N\n");
   Solved s;
   ASSERT_EQ(s.rs.ISTAT, 1);
-  // The file holds the problem with the costs 1 and 1 as stored.
-  write("ej.dat",
-        " no. de var.   : n =   2\ncoef. de la función objetivo : Ci\n 1 1\n"
-        " 1 = min ; 0 = max : 1\n no. de restr. : m =   1\n restr.  1\n 1 1\n≥ 1.\n");
-  EXPECT_EQ(s.report(), 0);
+  if (GetParam().file) write("ej.dat", GetParam().file);
+  EXPECT_EQ(s.report(), 0) << GetParam().what;
   EXPECT_NE(s.results.find(" z min =        1.000000\n"), std::string::npos);
   EXPECT_NE(s.results.find(" Restr. 1 :       1.000000 -        0.000000       1.000000  X3  "),
             std::string::npos);
   EXPECT_FALSE(s.IU.isOpen());
 }
 
-struct Bad {
-  const char* what;
-  const char* file;  // nullptr: no file at all
-};
-
-void PrintTo(const Bad& b, std::ostream* os) { *os << b.what; }
-
-class UnreadableData : public ::testing::TestWithParam<Bad> {};
-
-TEST_P(UnreadableData, EndsTheReportWithAMessage) {
-  lptest::TempDir dir;
-  lptest::ScriptedConsole con;
-  Solved s;
-  if (GetParam().file) write("ej.dat", GetParam().file);
-  EXPECT_EQ(s.report(), 1) << GetParam().what;
-  EXPECT_EQ(con.screen(), " ERROR: NO SE PUEDE LEER DE NUEVO EL ARCHIVO DE DATOS  ej.dat\n")
-      << GetParam().what;
-  EXPECT_FALSE(s.IU.isOpen());
-  // What was written so far stays: the outcome and the solution lines.
-  EXPECT_NE(s.results.find(" SOLUCION OPTIMA \n"), std::string::npos);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Dual, UnreadableData,
+    Dual, DataFileMeanwhile,
     ::testing::Values(
-        Bad{"missing", nullptr},
-        Bad{"another n",
-            " no. de var.   : n =   3\ncoef. de la función objetivo : Ci\n 1 1 1\n"
-            " 1 = min ; 0 = max : 1\n no. de restr. : m =   1\n restr.  1\n 1 1 1\n> 1.\n"},
-        Bad{"cut short",
-            " no. de var.   : n =   2\ncoef. de la función objetivo : Ci\n 1 1\n"
-            " 1 = min ; 0 = max : 1\n no. de restr. : m =   1\n restr.  1\n 1 1\n"},
-        Bad{"plain layout", "    2\n    1\nmin\n 1 1\n    \n 1 1\n>  1.\n"}));
+        Meanwhile{"as solved",
+                  " no. de var.   : n =   2\ncoef. de la función objetivo : Ci\n 1 1\n"
+                  " 1 = min ; 0 = max : 1\n no. de restr. : m =   1\n restr.  1\n 1 1\n≥ 1.\n"},
+        Meanwhile{"missing", nullptr},
+        Meanwhile{"another n",
+                  " no. de var.   : n =   3\ncoef. de la función objetivo : Ci\n 1 1 1\n"
+                  " 1 = min ; 0 = max : 1\n no. de restr. : m =   1\n restr.  1\n 1 1 1\n> 1.\n"},
+        Meanwhile{"cut short",
+                  " no. de var.   : n =   2\ncoef. de la función objetivo : Ci\n 1 1\n"
+                  " 1 = min ; 0 = max : 1\n no. de restr. : m =   1\n restr.  1\n 1 1\n"},
+        Meanwhile{"plain layout", "    2\n    1\nmin\n 1 1\n    \n 1 1\n>  1.\n"}));
 
 }  // namespace

@@ -539,8 +539,9 @@ TEST(GRADAT, PlainLayout) {
         "    6\n"
         "    2\n"
         "max\n"
-        "       1.000000       -2.500000        0.007813        0.000000 123456789.000000 \n"
-        "      -0.000000 \n"
+        // Values of more than 6 decimals are written so that they read back.
+        "       1.000000       -2.500000       0.0078125        0.000000 123456789.000000 \n"
+        "         -1e-07 \n"
         "    \n"
         "       1.000000        2.000000        3.000000        4.000000        5.000000 \n"
         "       6.000000 \n"
@@ -893,105 +894,54 @@ TEST(GRADAT_DUAL, RoundTrip) {
   }
 }
 
-// ------------------------------------------------------ the quiet re-readers
+// ------------------------------------------------- exact saving of every value
 
-TEST(StoredProblem, ReadsBackBothLayoutsQuietly) {
-  lp::LpProblem p = dualSample();
-  lp::SolverParams sp;
-  sp.NMIT = 6;
+// Values a user may type, of any number of decimals and any size: what
+// GRADAT and GRADAT_DUAL write, the readers take back to the same double
+// (a right-hand side of at most 6 decimals of the plain layout is scanned
+// by LEENUM, which may be one bit off, as it always was).
+TEST(Saving, EveryValueReadsBackToTheSameDouble) {
+  const double values[] = {0.0000001, -1e-7,     0.1234567,  1.0 / 3.0,   2.0 / 3.0,
+                           1e-300,    -4.9e-324, 1e300,      1.7976931348623157e308,
+                           123456789.123456789,  -98765.43210987654,      0.3,
+                           1e22,      1.5e-10,   6000.000001, 0.0049999999,
+                           4.1363354811840788e-169, -1.1008778377391834e+17};
+  const int kValues = static_cast<int>(sizeof values / sizeof values[0]);
   for (bool labelled : {false, true}) {
-    std::string file;
-    lp::Channel ch;
-    ch.toCapture(&file);
-    if (labelled)
-      lp::GRADAT_DUAL(ch, p);
-    else
-      lp::GRADAT(ch, p, sp, false);
-    ch.close();
-
-    lptest::ScriptedConsole con;
-    lp::LineInput in;
-    in.fromText(file);
-    lp::StoredProblem head;
-    ASSERT_TRUE(lp::readStoredHead(in, head, labelled)) << file;
-    EXPECT_EQ(head.n, 2);
-    EXPECT_EQ(head.m, 2);
-    EXPECT_EQ(head.c(1), 3.0);
-    EXPECT_EQ(head.c(2), -1.5);
-    for (int i = 1; i <= 2; ++i) {
-      lp::RVec a;
-      int t = 9;
-      double bi = 0.0;
-      ASSERT_TRUE(lp::readStoredRow(in, head.n, a, t, bi, labelled)) << i;
-      EXPECT_EQ(a(1), p.A(i, 1));
-      EXPECT_EQ(a(2), p.A(i, 2));
-      EXPECT_EQ(t, p.TIPO(i));
-      EXPECT_EQ(bi, p.b(i));
+    for (int k = 0; k < kValues; ++k) {
+      lp::LpProblem p;
+      p.n = 2;
+      p.m = 1;
+      p.IMIN = 1;
+      p.c(1) = values[k];
+      p.c(2) = values[(k + 5) % kValues];
+      p.A(1, 1) = values[(k + 9) % kValues];
+      p.A(1, 2) = 1.0;
+      p.b(1) = values[(k + 3) % kValues];
+      p.TIPO(1) = lp::kLess;
+      lp::SolverParams sp;
+      sp.EPS0 = k % 2 ? 1.5e-7 : 0.000001;
+      sp.NMIT = 3;
+      std::string file;
+      lp::Channel ch;
+      ch.toCapture(&file);
+      if (labelled)
+        lp::GRADAT_DUAL(ch, p);
+      else
+        lp::GRADAT(ch, p, sp, false);
+      ch.close();
+      Reader r;
+      Outcome o = labelled ? r.dual(file) : r.plain(file);
+      ASSERT_TRUE(o.returned) << file;
+      ASSERT_EQ(o.flag, 0) << file;
+      EXPECT_EQ(r.p.c(1), p.c(1)) << file;
+      EXPECT_EQ(r.p.c(2), p.c(2)) << file;
+      EXPECT_EQ(r.p.A(1, 1), p.A(1, 1)) << file;
+      lp::LpProblem saved;
+      lp::asSaved(p, saved, labelled);
+      EXPECT_EQ(r.p.b(1), saved.b(1)) << file;
+      if (!labelled) EXPECT_EQ(r.sp.EPS0, sp.EPS0) << file;
     }
-    EXPECT_EQ(con.screen(), "") << "no messages";
-  }
-}
-
-TEST(StoredProblem, HandWrittenPlainFilesAndFailures) {
-  // No separator line after the costs, blank lines, a comment after bi.
-  {
-    lp::LineInput in;
-    in.fromText("2 3\n\n1\nmin cualquier cosa\n1\n2\n1 1\n> 2.5e0 resto\n\n1 0\n=1\n");
-    lp::StoredProblem head;
-    ASSERT_TRUE(lp::readStoredHead(in, head, false));
-    EXPECT_EQ(head.n, 2);
-    EXPECT_EQ(head.m, 1);
-    lp::RVec a;
-    int t = 0;
-    double bi = 0.0;
-    ASSERT_TRUE(lp::readStoredRow(in, 2, a, t, bi, false));
-    EXPECT_EQ(t, lp::kGreater);
-    EXPECT_EQ(bi, 2.5);
-    ASSERT_TRUE(lp::readStoredRow(in, 2, a, t, bi, false));
-    EXPECT_EQ(t, lp::kEqual);
-    EXPECT_EQ(a(1), 1.0);
-    EXPECT_FALSE(lp::readStoredRow(in, 2, a, t, bi, false)) << "end of the file";
-  }
-  struct Case {
-    const char* text;
-    bool labelled;
-  } heads[] = {
-      {"", false},
-      {"2\n", false},
-      {"2\n1\n", false},
-      {"2\n1\nmin\n1\n", false},
-      {"0\n1\nmin\n", false},
-      {"61\n1\nmin\n", false},
-      {"2\n0\nmin\n1 1\n", false},
-      {" no. de var.   : n =   2\n", true},
-      {" no. de var.   : n =   2\nc\n1 1\n 1 = min ; 0 = max : 1\n", true},
-      {" no. de var.   : n =   2\nc\n1 1\n 1 = min ; 0 = max : 1\n m = \n", true},
-  };
-  for (const Case& k : heads) {
-    lp::LineInput in;
-    in.fromText(k.text);
-    lp::StoredProblem head;
-    EXPECT_FALSE(lp::readStoredHead(in, head, k.labelled)) << k.text;
-  }
-  struct RowCase {
-    const char* text;
-    bool labelled;
-  } rows[] = {
-      {"1 1\n", false},
-      {"1 x\n<1\n", false},
-      {"1 1\n<1,5\n", false},
-      {"1 1\nx 1\n", false},
-      {" restr.  1\n1 1\n", true},
-      {" restr.  1\n1 1\n<abc\n", true},
-      {" restr.  1\n1 1\n? 1.0\n", true},
-  };
-  for (const RowCase& k : rows) {
-    lp::LineInput in;
-    in.fromText(k.text);
-    lp::RVec a;
-    int t = 0;
-    double bi = 0.0;
-    EXPECT_FALSE(lp::readStoredRow(in, 2, a, t, bi, k.labelled)) << k.text;
   }
 }
 

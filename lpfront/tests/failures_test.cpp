@@ -66,37 +66,6 @@ TEST(CloseResults, AFileThatCannotBeWritten) {
   }
 }
 
-TEST(DataUnreadable, ClosesBothFilesAndNamesTheDataFile) {
-  TempDir dir;
-  ScriptedConsole con;
-  lp::Channel IU;
-  lp::LineInput in;
-  std::ofstream("d.dat") << "2\n";
-  ASSERT_TRUE(in.openFile("d.dat"));
-  ASSERT_TRUE(IU.openFile("r.res"));
-  lp::session().results = &IU;
-  IU.plain(" lo escrito");
-  EXPECT_EQ(lp::dataUnreadable(name("d.dat"), in, IU, name("r.res")), 1);
-  EXPECT_EQ(con.screen(), " ERROR: NO SE PUEDE LEER DE NUEVO EL ARCHIVO DE DATOS  d.dat\n");
-  EXPECT_FALSE(in.isOpen());
-  EXPECT_FALSE(IU.isOpen());
-  EXPECT_EQ(lp::session().results, nullptr);
-  EXPECT_EQ(slurp("r.res"), " lo escrito\n");  // what was written stays
-}
-
-TEST(DataUnreadable, AndTheResultsFileFailedToo) {
-  if (!haveDevFull()) GTEST_SKIP() << "no /dev/full";
-  ScriptedConsole con;
-  lp::Channel IU;
-  lp::LineInput in;
-  ASSERT_TRUE(IU.openFile("/dev/full"));
-  IU.plain(" lo escrito");
-  EXPECT_EQ(lp::dataUnreadable(name("gone.dat"), in, IU, name("/dev/full")), 1);
-  EXPECT_EQ(con.screen(),
-            " ERROR: NO SE PUEDE LEER DE NUEVO EL ARCHIVO DE DATOS  gone.dat\n"
-            " ERROR AL ESCRIBIR EL ARCHIVO DE RESULTADOS  /dev/full\n");
-}
-
 TEST(CloseSavedData, AWrittenFileGoesOn) {
   TempDir dir;
   ScriptedConsole con;

@@ -1,7 +1,8 @@
-// The final report: the data file read back, the outcome lines that the
-// whole-program cases do not reach, and a data file that is gone.
+// The final report: the outcome lines that the whole-program cases do not
+// reach, and a data file changed or cut short meanwhile.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -29,12 +30,12 @@ class Report : public ::testing::Test {
       ASSERT_EQ(lp::LEEDAT(in, p, sp, lim, true), 0);
       in.close();
       con.take();
-      const int mData = p.m;
+      entered = p;
       IU.toCapture(&results);
       IU.setCharset(lp::Charset::Utf8);
       ASSERT_TRUE(lp::SOLPEN(p, sp, lim, rs, IU));
       results.clear();
-      status = lp::RESPEN(p, mData, rs, sp, lim, data, resultsName, IU, dataIn);
+      status = lp::RESPEN(p, entered, rs, sp, lim, data, resultsName, IU);
     });
     return status;
   }
@@ -46,7 +47,7 @@ class Report : public ::testing::Test {
   lp::ProblemLimits lim;
   lp::RunState rs;
   lp::Channel IU;
-  lp::LineInput dataIn;
+  lp::LpProblem entered{lp::kPenaltyLdt};
   lp::FileName data, resultsName;
   std::string results;
 };
@@ -79,53 +80,42 @@ TEST_F(Report, FileWithoutTheSeparatorLineIsReadInStep) {
             std::string::npos);
 }
 
-TEST_F(Report, DataFileGoneAtReportTime) {
-  writeFile(kDegenerate);
-  data.set("gone.dat");
-  EXPECT_EQ(run(), 1);
-  EXPECT_EQ(con.screen(), " ERROR: NO SE PUEDE LEER DE NUEVO EL ARCHIVO DE DATOS  gone.dat\n");
-  // What was written so far stays, and the results file is closed.
-  EXPECT_NE(results.find(" X2  ="), std::string::npos);
-  EXPECT_EQ(results.find(" z min"), std::string::npos);
-  EXPECT_FALSE(IU.isOpen());
-}
-
-TEST_F(Report, DataFileNoLongerHoldingTheProblem) {
-  writeFile(kDegenerate);
-  int status = -1;
-  con.run([&] {
-    lp::LineInput in;
-    ASSERT_TRUE(in.openFile("prob.dat"));
-    ASSERT_EQ(lp::LEEDAT(in, p, sp, lim, true), 0);
-    in.close();
-    IU.toCapture(&results);
-    ASSERT_TRUE(lp::SOLPEN(p, sp, lim, rs, IU));
-    // Another problem has been saved under the same name meanwhile.
-    writeFile("    3\n    2\nmin\n 1 1 1\n    \n 1 1 1\n> 2\n 1 0 0\n< 2\n");
-    con.take();
-    status = lp::RESPEN(p, 2, rs, sp, lim, data, resultsName, IU, dataIn);
-  });
-  EXPECT_EQ(status, 1);
-  EXPECT_NE(con.screen().find("NO SE PUEDE LEER DE NUEVO EL ARCHIVO DE DATOS  prob.dat\n"),
-            std::string::npos);
-}
-
-TEST_F(Report, DataFileCutShortAtTheConstraints) {
-  writeFile(kDegenerate);
-  int status = -1;
-  con.run([&] {
-    lp::LineInput in;
-    ASSERT_TRUE(in.openFile("prob.dat"));
-    ASSERT_EQ(lp::LEEDAT(in, p, sp, lim, true), 0);
-    in.close();
-    IU.toCapture(&results);
-    ASSERT_TRUE(lp::SOLPEN(p, sp, lim, rs, IU));
-    writeFile("    2\n    2\nmin\n 1 1\n    \n 1 1\n> 2\n");
-    con.take();
-    status = lp::RESPEN(p, 2, rs, sp, lim, data, resultsName, IU, dataIn);
-  });
-  EXPECT_EQ(status, 1);
-  EXPECT_NE(con.screen().find("NO SE PUEDE LEER DE NUEVO EL ARCHIVO DE DATOS"), std::string::npos);
+// The data file gone, holding another problem, or cut short by the time of
+// the report: the report is that of the problem solved.
+TEST_F(Report, DataFileChangedMeanwhile) {
+  const char* const meanwhile[] = {
+      nullptr,
+      "    3\n    2\nmin\n 1 1 1\n    \n 1 1 1\n> 2\n 1 0 0\n< 2\n",
+      "    2\n    2\nmin\n 1 1\n    \n 1 1\n> 2\n",
+  };
+  for (const char* text : meanwhile) {
+    writeFile(kDegenerate);
+    p = lp::LpProblem(lp::kPenaltyLdt);
+    rs = lp::RunState{};
+    results.clear();
+    int status = -1;
+    con.run([&] {
+      lp::LineInput in;
+      ASSERT_TRUE(in.openFile("prob.dat"));
+      ASSERT_EQ(lp::LEEDAT(in, p, sp, lim, true), 0);
+      in.close();
+      entered = p;
+      IU.toCapture(&results);
+      ASSERT_TRUE(lp::SOLPEN(p, sp, lim, rs, IU));
+      if (text)
+        writeFile(text);
+      else
+        std::remove("prob.dat");
+      con.take();
+      status = lp::RESPEN(p, entered, rs, sp, lim, data, resultsName, IU);
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(results.find(" z min =        2.000000"), std::string::npos) << results;
+    EXPECT_NE(results.find(" Restr. 2 :       2.000000 +        0.000000       2.000000"),
+              std::string::npos)
+        << results;
+    EXPECT_FALSE(IU.isOpen());
+  }
 }
 
 }  // namespace

@@ -187,46 +187,36 @@ class RevisedReportTest : public RevisedRunTest {
     data.set(dataName);
     res.set("prob.res");
     int status = -1;
-    con.run([&] { status = reportRevised(p, run, mEntered, sp, lim, data, res, IU, dataIn); });
+    con.run([&] { status = reportRevised(p, run, entered, sp, lim, data, res, IU); });
     return status;
   }
   lptest::TempDir dir;
   FileName data, res;
-  LineInput dataIn;
-  int mEntered = 0;
+  LpProblem entered{21};
 };
 
-TEST_F(RevisedReportTest, DataFileGoneAtReportTime) {
+// No data file, or one holding another problem or cut short: z and the
+// constraint lines are those of the problem solved.
+class RevisedReportAsEntered : public RevisedReportTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RevisedReportAsEntered, WhateverTheDataFileHolds) {
   setUp(2, {3, 2}, {{{1, 1}, kGreater, 4}, {{1, -1}, kLess, 2}});
-  mEntered = p.m;
+  entered = p;
   ASSERT_TRUE(solve());
   ASSERT_EQ(run.rs.ISTAT, 1);
-  EXPECT_EQ(report("gone.dat"), 1);
-  EXPECT_EQ(con.screen(), " ERROR: NO SE PUEDE LEER DE NUEVO EL ARCHIVO DE DATOS  gone.dat\n");
-  // What was written before stays, the file is closed.
-  EXPECT_NE(results.find(" SOLUCION OPTIMA UNICA"), std::string::npos);
+  if (GetParam()[0] != '\0') std::ofstream("prob.dat") << GetParam();
+  EXPECT_EQ(report("prob.dat"), 0);
+  EXPECT_NE(results.find(" z min =        8.000000"), std::string::npos) << results;
+  EXPECT_NE(results.find(" Rst 2:      -4.000000 +        6.000000       2.000000"),
+            std::string::npos)
+      << results;
   EXPECT_FALSE(IU.isOpen());
 }
 
-TEST_F(RevisedReportTest, DataFileHoldingAnotherProblem) {
-  setUp(2, {3, 2}, {{{1, 1}, kGreater, 4}, {{1, -1}, kLess, 2}});
-  mEntered = p.m;
-  ASSERT_TRUE(solve());
-  std::ofstream("other.dat") << "3\n2\nmin\n1 1 1\n1 1 1\n< 1\n1 1 1\n< 1\n";
-  EXPECT_EQ(report("other.dat"), 1);
-  EXPECT_NE(con.screen().find("NO SE PUEDE LEER DE NUEVO EL ARCHIVO DE DATOS  other.dat"),
-            std::string::npos);
-}
-
-TEST_F(RevisedReportTest, DataFileCutShortInTheRows) {
-  setUp(2, {3, 2}, {{{1, 1}, kGreater, 4}, {{1, -1}, kLess, 2}});
-  mEntered = p.m;
-  ASSERT_TRUE(solve());
-  std::ofstream("short.dat") << "2\n2\nmin\n3 2\n1 1\n> 4\n";
-  EXPECT_EQ(report("short.dat"), 1);
-  EXPECT_NE(results.find(" Rst 1:"), std::string::npos);
-  EXPECT_EQ(results.find(" Rst 2:"), std::string::npos);
-}
+INSTANTIATE_TEST_SUITE_P(Revised, RevisedReportAsEntered,
+                         ::testing::Values("", "3\n2\nmin\n1 1 1\n1 1 1\n< 1\n1 1 1\n< 1\n",
+                                           "2\n2\nmin\n3 2\n1 1\n> 4\n"));
 
 // min 2 x1, x1 = 5 with IUNIT = 1 and EPS0 = 4444442 (a suspicious value
 // the data file may still give): the unit column x1 is basic from the start
@@ -237,7 +227,7 @@ TEST_F(RevisedReportTest, NoColumnLeftToEnterWithAHugeEps0) {
   setUp(1, {2}, {{{1}, kEqual, 5}});
   lim.IUNIT = 1;
   sp.EPS0 = 4444442.0;
-  mEntered = p.m;
+  entered = p;
   ASSERT_TRUE(solve());
   EXPECT_EQ(run.rs.ISTAT, 1);
   std::ofstream("one.dat") << "1\n1\nmin\n2\n1\n=5\n";
@@ -249,7 +239,7 @@ TEST_F(RevisedReportTest, NoColumnLeftToEnterWithAHugeEps0) {
 
 TEST_F(RevisedReportTest, InfeasibleProblemNeedsNoDataFile) {
   setUp(1, {1}, {{{1}, kLess, 1}, {{1}, kGreater, 3}});
-  mEntered = p.m;
+  entered = p;
   ASSERT_TRUE(solve());
   ASSERT_EQ(run.rs.ISTAT, 0);
   EXPECT_EQ(report("gone.dat"), 0);

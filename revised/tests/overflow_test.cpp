@@ -31,10 +31,9 @@ struct SolveRun {
   ProblemLimits lim;
   RevisedRun run;
   Channel IU;
-  LineInput dataIn;
   std::string out;
   FileName data, results;
-  int mEntered = 0;
+  LpProblem entered{21};
 
   // Reads the data file; false on a read error.
   bool read(const char* name) {
@@ -43,7 +42,7 @@ struct SolveRun {
     LineInput in;
     if (!in.openFile(name)) return false;
     const int err = LEEDAT(in, p, sp, lim, false);
-    mEntered = p.m;
+    entered = p;
     return err == 0 && lim.ICONT == 1;
   }
   void capture() {
@@ -56,7 +55,7 @@ struct SolveRun {
       for (int j = 1; j <= p.n; ++j) p.c(j) = -p.c(j);
     return solveRevised(p, run, sp, lim, IU);
   }
-  void report() { reportRevised(p, run, mEntered, sp, lim, data, results, IU, dataIn); }
+  void report() { reportRevised(p, run, entered, sp, lim, data, results, IU); }
   // Lists, solves and reports.
   void all() {
     capture();

@@ -20,7 +20,6 @@ RunState rs;
 Args args;
 Entry e;
 Channel IU;
-LineInput dataIn;
 
 // PRESEN: the title screen; waits for Enter.
 void PRESEN() {
@@ -65,13 +64,12 @@ int main(int argc, char** argv) {
   session().results = &IU;
   LISDAT(IU, p, sp, lim);
   prepareSolve(p, rs);
-  const int mEntered = p.m;
   if (!solveTwoPhase(p, sp, lim, rs, IU)) {
     // Too large: the results file holds the listing only.
     closeResults(IU, e.results);
     return finishRun(1);
   }
-  int status = INFORM(p, mEntered, rs, sp, lim, e.data, e.results, IU, dataIn);
+  int status = INFORM(p, e.entered, rs, sp, lim, e.data, e.results, IU);
   session().results = nullptr;
   return finishRun(status);
 }

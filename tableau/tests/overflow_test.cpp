@@ -41,9 +41,9 @@ struct SolveRun {
   ProblemLimits lim;
   RunState rs;
   Channel IU;
-  LineInput dataIn;
   std::string out;
   FileName data, results;
+  LpProblem entered{21};
 
   // Reads the data file; false on a read error.
   bool read(const char* name) {
@@ -52,6 +52,7 @@ struct SolveRun {
     LineInput in;
     if (!in.openFile(name)) return false;
     const int err = LEEDAT(in, p, sp, lim, false);
+    entered = p;
     return err == 0 && lim.ICONT == 1;
   }
   // Lists, solves and reports; results are captured.
@@ -62,9 +63,7 @@ struct SolveRun {
     LISDAT(IU, p, sp, lim);
     if (p.IMIN == 0)
       for (int j = 1; j <= p.n; ++j) p.c(j) = -p.c(j);
-    const int mEntered = p.m;
-    if (solveTwoPhase(p, sp, lim, rs, IU))
-      INFORM(p, mEntered, rs, sp, lim, data, results, IU, dataIn);
+    if (solveTwoPhase(p, sp, lim, rs, IU)) INFORM(p, entered, rs, sp, lim, data, results, IU);
   }
 };
 
@@ -143,7 +142,7 @@ TEST(Overflow, SumsOfTheReport) {
     r.rs.XSOL(1) = 1e300;
     r.rs.XSOL(2) = 1e300;
     EXPECT_FALSE(con.run([&] {
-      INFORM(r.p, 1, r.rs, r.sp, r.lim, r.data, r.results, r.IU, r.dataIn);
+      INFORM(r.p, r.entered, r.rs, r.sp, r.lim, r.data, r.results, r.IU);
     })) << k.what;
     EXPECT_EQ(con.status(), 1);
     EXPECT_TRUE(endsWith(r.out, kOverflow)) << k.what;

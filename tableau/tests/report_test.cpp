@@ -1,6 +1,6 @@
-// The final report: the data file read back must still hold the problem;
-// when it cannot be read, or the results file cannot be written, the run
-// says so instead of reporting success.
+// The final report: z and the constraint lines come from the problem as
+// entered, whatever the data file holds by then; when the results file
+// cannot be written, the run says so instead of reporting success.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -25,8 +25,8 @@ struct Solved {
   RunState rs;
   std::string out, screen;
   Channel IU;
-  LineInput dataIn;
   FileName data, results;
+  LpProblem entered;
   char dir[64] = "/tmp/tableau_report_XXXXXX";
   char home[4096] = "";
   std::string path = "caso.dat";  // names are 20 characters: work in a folder of our own
@@ -53,6 +53,7 @@ struct Solved {
     }
     p.c(1) = 3;
     p.c(2) = 2;
+    entered = p;
     sp.NMIT = 10;
     EXPECT_TRUE(solveTwoPhase(p, sp, lim, rs, IU));
     EXPECT_EQ(rs.ISTAT, 1);
@@ -64,41 +65,32 @@ struct Solved {
     rmdir(dir);
   }
   void writeData(const char* text) { std::ofstream(path) << text; }
-  int report() { return INFORM(p, 3, rs, sp, lim, data, results, IU, dataIn); }
+  int report() { return INFORM(p, entered, rs, sp, lim, data, results, IU); }
 };
 
-TEST(Report, ConstraintLinesFromTheDataFile) {
-  Solved s;
-  s.writeData(kData);
-  EXPECT_EQ(s.report(), 0);
-  EXPECT_NE(s.out.find(" Rst 2:      -2.000000 +       4.000000       2.000000  X4   \n"),
-            std::string::npos)
-      << s.out;
-  EXPECT_EQ(s.rs.ZOPT, 9.0);
-  EXPECT_NE(s.screen.find("  archivo de resultados  : caso.res            \n      \n"),
-            std::string::npos);
-}
-
-TEST(Report, DataFileGoneOrChanged) {
-  struct Case {
-    const char* text;  // nullptr: the file is missing
-  } cases[] = {
-      {nullptr},
-      {"3\n3\nmin\n3 2 1\n"},                       // another problem
-      {"2\n3\nmin\n3 2\n1 1\n> 4\n1 -1\n< 2\n"},     // a constraint missing
-      {"2\n3\nmin\n3 x\n"},                          // no longer numbers
+TEST(Report, ConstraintLinesFromTheProblemAsEntered) {
+  // The data file gone, holding another problem, cut short, or no longer
+  // numbers: the report is that of the problem solved.
+  const char* const files[] = {
+      kData,
+      nullptr,
+      "3\n3\nmin\n3 2 1\n",
+      "2\n3\nmin\n3 2\n1 1\n> 4\n1 -1\n< 2\n",
+      "2\n3\nmin\n3 x\n",
   };
-  for (const Case& k : cases) {
+  for (const char* text : files) {
     Solved s;
-    if (k.text) s.writeData(k.text);
-    EXPECT_EQ(s.report(), 1);
-    EXPECT_NE(s.screen.find(" ERROR: NO SE PUEDE LEER DE NUEVO EL ARCHIVO DE DATOS  " + s.path +
-                            "\n"),
+    if (text) s.writeData(text);
+    EXPECT_EQ(s.report(), 0);
+    EXPECT_NE(s.out.find(" Rst 2:      -2.000000 +       4.000000       2.000000  X4   \n"),
               std::string::npos)
-        << s.screen;
-    EXPECT_EQ(s.screen.find("archivo de resultados"), std::string::npos);
-    // What was written before stays in the results file.
-    EXPECT_NE(s.out.find("  SOLUCION OPTIMA UNICA\n"), std::string::npos);
+        << s.out;
+    EXPECT_NE(s.out.find(" Rst 3:       3.000000 +       0.000000       3.000000  X5 "),
+              std::string::npos)
+        << s.out;
+    EXPECT_EQ(s.rs.ZOPT, 9.0);
+    EXPECT_NE(s.screen.find("  archivo de resultados  : caso.res            \n      \n"),
+              std::string::npos);
   }
 }
 

@@ -45,7 +45,7 @@ Counted solveCounted(const std::string& name, const Choice& ch) {
   lim = ProblemLimits{};
   lim.LINW = 79;
   readLimits("SDPARAM.DAT", lim, 3);
-  DualEntry e;
+  static DualEntry e;
   e.data.set(name);
   e.read = e.data;
   e.results.set(noalloc::kResults);
@@ -63,6 +63,7 @@ Counted solveCounted(const std::string& name, const Choice& ch) {
   noalloc::countRun(k, con, IU, [&] {
     LISDAT(IU, p, sp, lim, ListingVariant::Dual);
     paramLines(IU, sp);
+    e.entered = p;
     prepareSolve(p, rs);
     k.code = SIMDUA(p, rs, sp, lim, IU);
     if (k.code == kDualDone) k.status = RESDUA(p, rs, sp, lim, e, sixth, IU);

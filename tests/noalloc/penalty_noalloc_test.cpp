@@ -19,7 +19,7 @@ SolverParams sp;
 ProblemLimits lim;
 RunState rs;
 Channel IU;
-LineInput dataIn;
+LpProblem entered(kPenaltyLdt);  // the problem as entered, for the report
 
 using noalloc::Counted;
 
@@ -49,9 +49,9 @@ Counted solveCounted(const std::string& name, int irp, int priority = -1) {
     PNCABE(IU, sp);
     LISDAT(IU, p, sp, lim);
     prepareSolve(p, rs);
-    const int mEntered = p.m;
+    entered = p;
     k.solved = SOLPEN(p, sp, lim, rs, IU);
-    if (k.solved) k.status = RESPEN(p, mEntered, rs, sp, lim, data, results, IU, dataIn);
+    if (k.solved) k.status = RESPEN(p, entered, rs, sp, lim, data, results, IU);
   });
   return k;
 }

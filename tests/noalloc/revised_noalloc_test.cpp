@@ -19,7 +19,7 @@ SolverParams sp;
 ProblemLimits lim;
 RevisedRun run;
 Channel IU;
-LineInput dataIn;
+LpProblem entered(21);  // the problem as entered, for the report
 
 using noalloc::Counted;
 
@@ -46,10 +46,10 @@ Counted solveCounted(const std::string& name, int irp) {
   noalloc::countRun(k, con, IU, [&] {
     LISDAT(IU, p, sp, lim, ListingVariant::Revised);
     prepareSolve(p, run.rs);
-    const int mEntered = p.m;
+    entered = p;
     k.solved = solveRevised(p, run, sp, lim, IU);
     if (k.solved)
-      k.status = reportRevised(p, run, mEntered, sp, lim, data, results, IU, dataIn);
+      k.status = reportRevised(p, run, entered, sp, lim, data, results, IU);
   });
   return k;
 }

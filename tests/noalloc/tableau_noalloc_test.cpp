@@ -19,7 +19,7 @@ SolverParams sp;
 ProblemLimits lim;
 RunState rs;
 Channel IU;
-LineInput dataIn;
+LpProblem entered(21);  // the problem as entered, for the report
 
 using noalloc::Counted;
 
@@ -46,9 +46,9 @@ Counted solveCounted(const std::string& name, int irp) {
   noalloc::countRun(k, con, IU, [&] {
     LISDAT(IU, p, sp, lim);
     prepareSolve(p, rs);
-    const int mEntered = p.m;
+    entered = p;
     k.solved = solveTwoPhase(p, sp, lim, rs, IU);
-    if (k.solved) k.status = INFORM(p, mEntered, rs, sp, lim, data, results, IU, dataIn);
+    if (k.solved) k.status = INFORM(p, entered, rs, sp, lim, data, results, IU);
   });
   return k;
 }
