@@ -269,7 +269,7 @@ void ENTDUA(const Args& args, LpProblem& p, SolverParams& sp, ProblemLimits& lim
 
 void paramLines(Channel& IU, const SolverParams& sp) {
   IU.ff(" ");
-  IU.put("  EPS0                         =").put(fmtFixed(sp.EPS0, 16, 12)).end();
+  IU.put("  EPS0                         =").put(fmtFixedApart(sp.EPS0, 16, 12, false)).end();
   IU.free().t(" número máximo de iteraciones :").i(sp.NMIT);
   IU.ff(" ");
 }

@@ -22,6 +22,7 @@ int RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const ProblemLimi
   const int n = p.n;
   const int m = p.m;
   const int O = m + 1;  // objective row
+  bool warned = false;  // the answer does not hold: the run ends with status 1
   if (rs.ISTAT <= 0) {
     blankLine(IU);
     blankLine(IU);
@@ -29,6 +30,7 @@ int RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const ProblemLimi
   } else {
     blankLine(IU);
     IU.plain(" SOLUCION OPTIMA ");
+    warned = warnAnswer(IU, checkAnswer(e.entered, rs, nullptr, nullptr));
     // The problem variables.
     blankLine(IU);
     blankLine(IU);
@@ -71,7 +73,7 @@ int RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const ProblemLimi
   blankLine(s);
   fileNameLines(s, e.data, e.results);
   blankLine(s);
-  return 0;
+  return warned ? 1 : 0;
 }
 
 }  // namespace lp

@@ -122,7 +122,7 @@ void LISDAT(Channel& IU, LpProblem& p, const SolverParams& sp, const ProblemLimi
     case ListingVariant::Plain:
       IU.plain("   X >= 0 ");
       IU.plain("    ");
-      IU.put("  EPS0                         =").put(fmtFixed(sp.EPS0, 16, 12)).end();
+      IU.put("  EPS0                         =").put(fmtFixedApart(sp.EPS0, 16, 12, false)).end();
       IU.free().t(" número máximo de iteraciones :").i(sp.NMIT);
       break;
     case ListingVariant::Revised:

@@ -116,6 +116,15 @@ Field fmtFixed(double x, int w, int d) {
   return f;
 }
 
+Field fmtFixedApart(double x, int w, int d, bool afterBlank) {
+  Field f = fmtFixed(x, w, d);
+  if (afterBlank || f.len == 0 || f.s[0] == ' ' || f.len >= kFieldMax) return f;
+  std::memmove(f.s + 1, f.s, static_cast<size_t>(f.len));
+  f.s[0] = ' ';
+  ++f.len;
+  return f;
+}
+
 Field fmtExp(double x, int w, int d, char letter) {
   Field f;
   if (x == 0.0) x = 0.0;

@@ -23,6 +23,13 @@ Field fmtInt(long long v, int w);
 // left out when the field has no room for it.
 Field fmtFixed(double x, int w, int d);
 
+// fmtFixed for a report field that follows other text on its line: a value
+// that fills its field or is wider (so that no blank of its own would part it
+// from what precedes) gets one blank in front, unless what precedes already
+// ends with a blank (afterBlank).  A value with room to spare prints as
+// fmtFixed.
+Field fmtFixedApart(double x, int w, int d, bool afterBlank);
+
 // Exponent form of mantissa 0.ddd (d digits), exponent letter and sign with
 // two exponent digits ("0.100000E-05"), right-aligned in w columns; halves
 // round away from zero as in fmtFixed.  An exponent that needs three digits

@@ -29,6 +29,7 @@ int RESPEN(const LpProblem& p, const LpProblem& entered, RunState& rs, const Sol
   for (int j = 1; j <= NS; ++j) d(j) = 0.0;
   int IDIR = 0;
   int IR2 = 0;
+  bool warned = false;  // the answer does not hold: the run ends with status 1
 
   if (rs.ISTAT <= 0) {
     IU.blank();
@@ -54,6 +55,9 @@ int RESPEN(const LpProblem& p, const LpProblem& entered, RunState& rs, const Sol
       d(JE) = 1.0;
       for (int i = 1; i <= m; ++i) d(rs.IB(i)) = -T(i, JE);
     }
+    if (rs.ISTAT == 2 && IDIR == 0) otherOptimum(T, rs.IB, m, NS, rs.JE, IR2, x2);
+    warned = warnAnswer(IU, checkAnswer(entered, rs, IDIR == 1 ? &d : nullptr,
+                                        rs.ISTAT == 2 && IDIR == 0 ? &x2 : nullptr));
 
     // Solution lines.
     IU.blank();
@@ -93,7 +97,6 @@ int RESPEN(const LpProblem& p, const LpProblem& entered, RunState& rs, const Sol
 
     // Another optimal solution along column JE, without any pivot.
     if (rs.ISTAT == 2 && IDIR == 0) {
-      otherOptimum(T, rs.IB, m, NS, rs.JE, IR2, x2);
       IU.blank();
       IU.blank();
       IU.ff(" OTRA SOLUCION OPTIMA  :");
@@ -127,7 +130,7 @@ int RESPEN(const LpProblem& p, const LpProblem& entered, RunState& rs, const Sol
   screen.blank();
   fileNameLines(screen, data, results);
   screen.blank();
-  return 0;
+  return warned ? 1 : 0;
 }
 
 }  // namespace lp

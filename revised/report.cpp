@@ -14,6 +14,21 @@ namespace {
 // and no slack name for a row without a slack column.
 constexpr ReportLayout kRevisedReport{" ", " Rst", ":", " + ", " - ", 4, false};
 
+// The other optimal solution x2(1..NS): JE enters on row r2, whose column
+// of the revised table is T(., m+2).
+void secondSolution(const RevisedTable& T, const RowIVec& IB, int m, int NS, int JE, int r2,
+                    RVec& x2) {
+  const double pv = T(r2, m + 2);
+  const double t = T(r2, m + 1) / pv;
+  checkFinite(t);
+  for (int j = 1; j <= NS; ++j) x2(j) = 0.0;
+  for (int i = 1; i <= m; ++i) {
+    x2(IB(i)) = T(i, m + 1) - T(i, m + 2) * t;
+    checkFinite(x2(IB(i)));
+  }
+  x2(JE) = t;
+}
+
 }  // namespace
 
 int reportRevised(LpProblem& p, RevisedRun& run, const LpProblem& entered, const SolverParams& sp,
@@ -33,6 +48,7 @@ int reportRevised(LpProblem& p, RevisedRun& run, const LpProblem& entered, const
   for (int j = 1; j <= NS; ++j) d(j) = 0.0;
   int UNB = 0;
   int r2 = 0;
+  bool warned = false;  // the answer does not hold: the run ends with status 1
 
   if (rs.ISTAT == 0) {
     IU.blank();
@@ -65,6 +81,9 @@ int reportRevised(LpProblem& p, RevisedRun& run, const LpProblem& entered, const
       d(JE) = 1.0;
       for (int i = 1; i <= m; ++i) d(rs.IB(i)) = -T(i, m + 2);
     }
+    if (rs.ISTAT == 2 && UNB == 0) secondSolution(T, rs.IB, m, NS, JE, r2, x2);
+    warned = warnAnswer(IU, checkAnswer(entered, rs, UNB == 1 ? &d : nullptr,
+                                        rs.ISTAT == 2 && UNB == 0 ? &x2 : nullptr));
     if (rs.ISTAT == 3) {
       IU.blank();
       IU.ff(" Solución factible  :");
@@ -106,16 +125,8 @@ int reportRevised(LpProblem& p, RevisedRun& run, const LpProblem& entered, const
   }
 
   if (rs.ISTAT == 2 && UNB == 0) {
-    // Another optimal solution: JE enters on row r2.
-    const double pv = T(r2, m + 2);
-    const double t = T(r2, m + 1) / pv;
-    checkFinite(t);
-    for (int j = 1; j <= NS; ++j) x2(j) = 0.0;
-    for (int i = 1; i <= m; ++i) {
-      x2(rs.IB(i)) = T(i, m + 1) - T(i, m + 2) * t;
-      checkFinite(x2(rs.IB(i)));
-    }
-    x2(JE) = t;
+    // Another optimal solution (x2, found with the outcome): JE enters on
+    // row r2.
     IU.blank();
     IU.ff(" BUSQUEDA DE OTRA SOLUCION OPTIMA  :");
     const int JL = basisChange(rs, r2, JE);
@@ -148,7 +159,7 @@ int reportRevised(LpProblem& p, RevisedRun& run, const LpProblem& entered, const
   scr().blank();
   fileNameLines(scr(), data, results);
   scr().blank();
-  return 0;
+  return warned ? 1 : 0;
 }
 
 }  // namespace lp

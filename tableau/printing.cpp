@@ -155,7 +155,7 @@ void printNamed(Channel& IU, std::string_view text10, double v, const PrintStyle
   IU.put(" ").put(text10).put(st.namedSep);
   float a = static_cast<float>(std::fabs(v));
   if (a >= 0.000001f && a <= 1000000.0f)
-    IU.put(fmtFixed(v, 16, 8));
+    IU.put(fmtFixedApart(v, 16, 8, st.namedSep.back() == ' '));
   else
     IU.put(fmtExp(v, 12, 6, 'D'));
   IU.end();

@@ -25,6 +25,7 @@ int INFORM(LpProblem& p, const LpProblem& entered, RunState& rs, const SolverPar
   for (int j = 1; j <= NS; ++j) d(j) = 0.0;
   int IDIR = 0;
   int IR2 = 0;
+  bool warned = false;  // the answer does not hold: the run ends with status 1
 
   // Outcome.
   const int ISTAT = rs.ISTAT;
@@ -51,6 +52,9 @@ int INFORM(LpProblem& p, const LpProblem& entered, RunState& rs, const SolverPar
       d(rs.JE) = 1.0;
       for (int i = 1; i <= m; ++i) d(rs.IB(i)) = -T(i, rs.JE);
     }
+    if (ISTAT == 2 && IDIR == 0) otherOptimum(T, rs.IB, m, NS, rs.JE, IR2, x2);
+    warned = warnAnswer(IU, checkAnswer(entered, rs, IDIR == 1 ? &d : nullptr,
+                                        ISTAT == 2 && IDIR == 0 ? &x2 : nullptr));
 
     // The original variables and their reduced costs.
     IU.blank();
@@ -92,7 +96,6 @@ int INFORM(LpProblem& p, const LpProblem& entered, RunState& rs, const SolverPar
     if (ISTAT == 2 && IDIR == 0) {
       // Another optimal solution: column JE enters, row IR2 leaves.
       const int JE = rs.JE;
-      otherOptimum(T, rs.IB, m, NS, JE, IR2, x2);
       IU.blank();
       IU.ff(" BUSQUEDA DE OTRA SOLUCION OPTIMA  :");
       if (sp.IRP >= 3) {
@@ -117,7 +120,7 @@ int INFORM(LpProblem& p, const LpProblem& entered, RunState& rs, const SolverPar
   scr().blank();
   fileNameLines(scr(), data, results);
   scr().ff("     ");
-  return 0;
+  return warned ? 1 : 0;
 }
 
 }  // namespace lp

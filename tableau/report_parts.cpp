@@ -1,6 +1,8 @@
 // The steps the final reports of the solver programs take alike.
 #include "tableau/report_parts.h"
 
+#include <cmath>
+
 namespace lp {
 
 void noSolutionLines(Channel& IU) {
@@ -21,9 +23,10 @@ void solutionLines(Channel& IU, int n, const RunState& rs, const Matrix& T, int 
                    const ReportLayout& L) {
   for (int j = 1; j <= n; ++j) {
     IU.put(" X").put(fmtInt(j, 1)).put(j < 10 ? "  =" : (j < 100 ? " =" : "="));
-    IU.put(L.afterEquals).put(fmtFixed(rs.XSOL(j), 16, 6));
+    const bool afterBlank = !L.afterEquals.empty() && L.afterEquals.back() == ' ';
+    IU.put(L.afterEquals).put(fmtFixedApart(rs.XSOL(j), 16, 6, afterBlank));
     if (rs.KB(j) == 0)
-      IU.put(fmtFixed(T(O, j), 15, 6));
+      IU.put(fmtFixedApart(T(O, j), 15, 6, false));
     else
       IU.blanks(L.noCost);
     IU.end();
@@ -58,13 +61,18 @@ void constraintLines(Channel& IU, const LpProblem& entered, const RunState& rs, 
     for (int j = 1; j <= entered.n; ++j) AX += entered.A(i, j) * rs.XSOL(j);
     checkFinite(AX);
     checkFinite(bi - AX);
-    IU.put(L.rowHead).put(fmtInt(i, 2)).put(L.afterRow).put(fmtFixed(AX, 15, 6));
+    IU.put(L.rowHead).put(fmtInt(i, 2)).put(L.afterRow).put(fmtFixedApart(AX, 15, 6, false));
+    const bool signBlank = L.plusSlack.back() == ' ';
     if (t == kLess)
-      IU.put(L.plusSlack).put(fmtFixed(bi - AX, 15, 6)).put(fmtFixed(bi, 15, 6));
+      IU.put(L.plusSlack)
+          .put(fmtFixedApart(bi - AX, 15, 6, signBlank))
+          .put(fmtFixedApart(bi, 15, 6, false));
     else if (t == kEqual)
       IU.blanks(equalGap).put(fmtFixed(bi, 15, 6));
     else
-      IU.put(L.minusSlack).put(fmtFixed(AX - bi, 15, 6)).put(fmtFixed(bi, 15, 6));
+      IU.put(L.minusSlack)
+          .put(fmtFixedApart(AX - bi, 15, 6, signBlank))
+          .put(fmtFixedApart(bi, 15, 6, false));
     if (t == kEqual) {
       IU.blanks(L.noCost);
     } else {
@@ -73,7 +81,7 @@ void constraintLines(Channel& IU, const LpProblem& entered, const RunState& rs, 
         IU.put("  X").put(fmtInt(s, 1));
         if (s < 10) IU.put(" ");
         if (s >= 1 && rs.KB(s) == 0)
-          IU.put(fmtFixed(T(O, s), 15, 6));
+          IU.put(fmtFixedApart(T(O, s), 15, 6, s < 10));
         else
           IU.blanks(L.noCost);
       }
@@ -100,6 +108,99 @@ void otherOptimum(const Matrix& T, const RowIVec& IB, int m, int NS, int JE, int
   }
   x2(JE) = Q / P;
   checkFinite(x2(JE));
+}
+
+namespace {
+
+constexpr double kCheckTol = 1e-7;  // relative tolerance of the answer checks
+// A ray has no entry below 0: only roundoff, relative to its largest entry.
+constexpr double kRayTol = 1e-12;
+
+// Whether a row's value v of type t (scale s of its terms) keeps to bi
+// within the tolerance.
+bool rowHolds(int t, double v, double bi, double s) {
+  const double tol = kCheckTol * (1.0 + std::fabs(bi) + s);
+  if (t == kLess) return v <= bi + tol;
+  if (t == kGreater) return v >= bi - tol;
+  return std::fabs(v - bi) <= tol;
+}
+
+// Whether every entry of v(1..n) is at least 0 within tol of the largest.
+bool nonNegative(const RVec& v, int n, double tol) {
+  double vmax = 0.0;
+  for (int j = 1; j <= n; ++j) vmax = std::fmax(vmax, std::fabs(v(j)));
+  for (int j = 1; j <= n; ++j)
+    if (v(j) < -tol * vmax) return false;
+  return true;
+}
+
+}  // namespace
+
+AnswerCheck checkSolution(const LpProblem& entered, const RVec& x) {
+  const int n = entered.n;
+  if (!nonNegative(x, n, kCheckTol)) return AnswerCheck::SolutionFails;
+  for (int i = 1; i <= entered.m; ++i) {
+    double v = 0.0, s = 0.0;
+    for (int j = 1; j <= n; ++j) {
+      v += entered.A(i, j) * x(j);
+      s += std::fabs(entered.A(i, j) * x(j));
+    }
+    if (!rowHolds(entered.TIPO(i), v, entered.b(i), s)) return AnswerCheck::SolutionFails;
+  }
+  return AnswerCheck::Holds;
+}
+
+AnswerCheck checkDirection(const LpProblem& entered, const RVec& d, int NS, const RowIVec& ISLK,
+                           bool descending) {
+  const int n = entered.n;
+  if (!nonNegative(d, NS, kRayTol)) return AnswerCheck::DirectionFails;
+  for (int i = 1; i <= entered.m; ++i) {
+    double v = 0.0, s = 0.0;
+    for (int j = 1; j <= n; ++j) {
+      v += entered.A(i, j) * d(j);
+      s += std::fabs(entered.A(i, j) * d(j));
+    }
+    // A ray keeps every row: A(i) . d of the sign the row's type allows,
+    // and the row's own slack or surplus column takes up the difference.
+    const int t = entered.TIPO(i);
+    if (!rowHolds(t, v, 0.0, s)) return AnswerCheck::DirectionFails;
+    const int col = ISLK(i);
+    if (t != kEqual && col > n && col <= NS) {
+      const double moved = t == kLess ? -v : v;
+      if (std::fabs(d(col) - moved) > kCheckTol * (1.0 + std::fabs(d(col)) + s))
+        return AnswerCheck::DirectionFails;
+    }
+  }
+  if (descending) {
+    double cd = 0.0;
+    for (int j = 1; j <= n; ++j) cd += entered.c(j) * d(j);
+    if (entered.IMIN == 0) cd = -cd;
+    if (!(cd < 0.0)) return AnswerCheck::DirectionFails;
+  }
+  return AnswerCheck::Holds;
+}
+
+AnswerCheck checkAnswer(const LpProblem& entered, const RunState& rs, const RVec* d,
+                        const RVec* x2) {
+  AnswerCheck k = checkSolution(entered, rs.XSOL);
+  if (k == AnswerCheck::Holds && d) k = checkDirection(entered, *d, rs.NS, rs.ISLK, rs.ISTAT == 3);
+  if (k == AnswerCheck::Holds && x2) k = checkSolution(entered, *x2);
+  return k;
+}
+
+bool warnAnswer(Channel& IU, AnswerCheck check) {
+  if (check == AnswerCheck::Holds) return false;
+  const std::string_view what = check == AnswerCheck::SolutionFails
+                                    ? " ATENCION: LA SOLUCION CALCULADA NO CUMPLE LAS RESTRICCIONES"
+                                    : " ATENCION: LA DIRECCION EXTREMA CALCULADA NO ES VALIDA";
+  static constexpr std::string_view kWhy =
+      " (ERRORES DE REDONDEO); REVISE LA ESCALA DE LOS DATOS O EPS0";
+  for (Channel* ch : {&IU, &scr()}) {
+    if (ch == &scr() && IU.isConsole()) break;  // the report is the screen
+    ch->plain(what);
+    ch->plain(kWhy);
+  }
+  return true;
 }
 
 void phaseIterationLines(Channel& IU, const RunState& rs) {

@@ -79,6 +79,36 @@ void directionLines(Channel& IU, const RVec& d, int NS, double cd, const PrintSt
 // (numericOverflow).
 void otherOptimum(const Matrix& T, const RowIVec& IB, int m, int NS, int JE, int r, RVec& x2);
 
+// What the check of a reported answer against the problem as entered found.
+enum class AnswerCheck {
+  Holds,           // the answer is one of the problem
+  SolutionFails,   // the solution breaks x >= 0 or a row
+  DirectionFails,  // the extreme direction is no ray of the problem
+};
+
+// The solution x(1..n) against the problem as entered: x >= 0 and every row,
+// a row missing by at most 1e-7 (1 + |b(i)| + sum_j |A(i, j) x(j)|), a
+// variable below 0 by at most 1e-7 max_j |x(j)|.
+AnswerCheck checkSolution(const LpProblem& entered, const RVec& x);
+// The extreme direction d over the columns 1..NS of the standard form: d >=
+// 0 (an entry below 0 by at most 1e-12 max_j |d(j)|, roundoff); each row's A(i) . d (over the original variables) of the sign its type
+// allows and, for an inequality row, equal to what the direction gives its
+// slack or surplus column ISLK(i) (-A(i) . d for "<=", +A(i) . d for ">=":
+// the column moves with the row it belongs to), each within 1e-7 (1 +
+// sum_j |A(i, j) d(j)|); and, when descending, c . d < 0 for the objective
+// minimised (-c for a maximisation).
+AnswerCheck checkDirection(const LpProblem& entered, const RVec& d, int NS, const RowIVec& ISLK,
+                           bool descending);
+// The whole answer of a report with an outcome (rs.ISTAT 1, 2 or 3): the
+// solution rs.XSOL, and the extreme direction d when one is shown
+// (descending when the outcome is unbounded, ISTAT 3), or the other optimal
+// solution x2.
+AnswerCheck checkAnswer(const LpProblem& entered, const RunState& rs, const RVec* d,
+                        const RVec* x2);
+// The warning of an answer that does not hold, two plain lines into IU and
+// on the screen; nothing when it holds.  True when it warned.
+bool warnAnswer(Channel& IU, AnswerCheck check);
+
 // " número de iteraciones en la FASE  1  :" ITER1 and the same for phase 2
 // with ITER2.
 void phaseIterationLines(Channel& IU, const RunState& rs);
