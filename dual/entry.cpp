@@ -153,21 +153,26 @@ int readProblem(const Args& args, LpProblem& p, ProblemLimits& lim, DualEntry& e
 
 // Opens the results file; neither the data file of the run nor the file
 // the problem was read from is ever opened for results.
-bool tryResults(const DualEntry& e, Channel& IU) {
-  if (sameFile(e.results, e.read)) return false;
+Channel::OpenResult tryResults(const DualEntry& e, Channel& IU) {
+  if (sameFile(e.results, e.read)) return Channel::kOpenFailed;
   return openResults(IU, e.results, e.data);
 }
 
 // The results file: the proposal from the name of the data file given,
 // opened at once with the fourth argument "S", otherwise asked until a
-// file is open.
-void openResultsFile(const Args& args, DualEntry& e, Channel& IU) {
+// file is open.  False (e.stop = 1) when another run is writing the file.
+bool openResultsFile(const Args& args, DualEntry& e, Channel& IU) {
   Channel& s = scr();
   int len = 0;
   resultsProposal(e.data, e.proposal, len);
   e.results = e.proposal;
   if (isYes(argChar(args, 4))) {
-    if (tryResults(e, IU)) return;
+    const Channel::OpenResult r = tryResults(e, IU);
+    if (r == Channel::kOpened) return true;
+    if (r == Channel::kOpenHeld) {
+      e.stop = 1;
+      return false;
+    }
     if (sameFile(e.results, e.data) || sameFile(e.results, e.read)) s.plain(kNotTheDataFile);
   }
   for (bool again = false;; again = true) {
@@ -182,7 +187,12 @@ void openResultsFile(const Args& args, DualEntry& e, Channel& IU) {
     s.more("  ? ");
     FileName& answer = answerName();
     if (!answer.blank()) e.results = answer;
-    if (tryResults(e, IU)) return;
+    const Channel::OpenResult r = tryResults(e, IU);
+    if (r == Channel::kOpened) return true;
+    if (r == Channel::kOpenHeld) {
+      e.stop = 1;
+      return false;
+    }
     if (sameFile(e.results, e.data) || sameFile(e.results, e.read)) s.plain(kNotTheDataFile);
   }
 }
@@ -257,7 +267,7 @@ void ENTDUA(const Args& args, LpProblem& p, SolverParams& sp, ProblemLimits& lim
   sp.dual.partial = a3 == ' ' ? PREGN("Quiere resultados parciales") : (isNo(a3) ? 0 : 1);
   sp.dual.each = 0;
   if (sp.dual.partial == 1) sp.dual.each = PREGN("Quiere resultados de cada iteración");
-  openResultsFile(args, e, IU);
+  if (!openResultsFile(args, e, IU)) return;
   IU.setCharset(s.charset());
   IU.setFreeFormBlanks(true);
   // Parameters.

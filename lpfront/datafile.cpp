@@ -108,6 +108,19 @@ int plainType(std::string_view line, std::string_view& text) {
   return TIPRES(code >= 0 && code < 128 ? static_cast<char>(code) : '?');
 }
 
+// True when the right-hand side of a plain type line runs past column 80,
+// the end of the line as read: the first word of columns 2 to 80 reaches
+// column 80 and the line goes on with no blank (the number would be read
+// cut).
+bool plainRhsCut(std::string_view line, std::string_view text) {
+  const std::string_view at = columns(line, 80, 80);
+  const std::string_view next = columns(line, 81, 81);
+  if (at.empty() || at == " " || next.empty() || next == " ") return false;
+  size_t s = 0;
+  while (s < text.size() && text[s] == ' ') ++s;
+  return text.find(' ', s) == std::string_view::npos;
+}
+
 // Splits a labelled-layout type line: the type code of column 1 and bi from
 // columns 2 to 31 (15 implied decimals).  False when bi cannot be read.
 bool labelledType(std::string_view line, int& t, double& bi) {
@@ -320,7 +333,7 @@ int LEEDAT(LineInput& in, LpProblem& p, SolverParams& sp, ProblemLimits& lim, bo
     std::string_view text;
     int t = plainType(line, text);
     double bi = 0.0;
-    if (!LEENUM(text, bi)) {
+    if (in.tooLong() || plainRhsCut(line, text) || !LEENUM(text, bi)) {
       scr().free().t(" error en lectura de term. indep.").i(i);
       return 1;
     }
@@ -550,6 +563,7 @@ bool LEENUM(std::string_view text, double& value) {
 int LEEIMIN(LineInput& in) {
   std::string_view line;
   if (!in.getLine(line)) return -3;
+  if (in.tooLong()) return -1;  // no sense line goes on that long
   std::string_view f = line.substr(0, 10);
   size_t L = f.size();
   while (L > 0 && f[L - 1] == ' ') --L;
@@ -596,21 +610,26 @@ int LEEDAT_DUAL(LineInput& in, LpProblem& p, ProblemLimits& lim) {
   lim.ICONT = 1;
   std::string_view line;
   ReadStatus st;
+  // The next line, whole: false at the end of the file or for a line cut
+  // at its end.
+  auto next = [&] { return in.getLine(line) && !in.tooLong(); };
+  // The line a failed next() stopped on.
+  auto failedAt = [&] { return in.tooLong() ? in.lineNo() : in.lineNo() + 1; };
 
   int n = 0;
-  if (!in.getLine(line)) readFailure("N", 0, in.lineNo() + 1);
+  if (!next()) readFailure("N", 0, failedAt());
   if (!intField(line, 21, 40, n)) readFailure("N", 0, in.lineNo());
   p.n = n;
   scr().ff(" Vo. Bo. lectura de  N ");
   if (!fitsVars(n, lim)) return 0;
 
-  if (!in.getLine(line)) readFailure("C", 0, in.lineNo() + 1);  // the label of c
+  if (!next()) readFailure("C", 0, failedAt());  // the label of c
   st = readCosts(in, n, p.c);
   if (st != kReadOk) readFailure("C", 0, failedLine(in, st));
   scr().ff(" Vo. Bo. lectura de  C ");
 
   int imin = 0;
-  if (!in.getLine(line)) readFailure("IMIN", 0, in.lineNo() + 1);
+  if (!next()) readFailure("IMIN", 0, failedAt());
   if (!intField(line, 21, 40, imin)) readFailure("IMIN", 0, in.lineNo());
   // A sense other than 1 (min) or 0 (max) would be listed as one sense and
   // solved as the other: it is refused like a wrong sense word.
@@ -622,17 +641,17 @@ int LEEDAT_DUAL(LineInput& in, LpProblem& p, ProblemLimits& lim) {
   scr().ff(" Vo. Bo. lectura de  IMIN : min  o  max ");
 
   int m = 0;
-  if (!in.getLine(line)) readFailure("M", 0, in.lineNo() + 1);
+  if (!next()) readFailure("M", 0, failedAt());
   if (!intField(line, 21, 40, m)) readFailure("M", 0, in.lineNo());
   p.m = m;
   scr().ff(" Vo. Bo. lectura de  M ");
   if (!fitsRows(m, p, lim)) return 0;
 
   for (int i = 1; i <= m; ++i) {
-    if (!in.getLine(line)) readFailure("coeficientes de la restricción", i, in.lineNo() + 1);
+    if (!next()) readFailure("coeficientes de la restricción", i, failedAt());
     st = readRow(in, n, p.A, i);
     if (st != kReadOk) readFailure("coeficientes de la restricción", i, failedLine(in, st));
-    if (!in.getLine(line)) readFailure("tipo de la restricción", i, in.lineNo() + 1);
+    if (!next()) readFailure("tipo de la restricción", i, failedAt());
     int t = kBadType;
     double bi = 0.0;
     if (!labelledType(line, t, bi)) readFailure("tipo de la restricción", i, in.lineNo());

@@ -159,14 +159,16 @@ bool resultsFile(const Args& args, Entry& e, Channel& IU) {
   Channel& s = scr();
   e.results = args(2);
   if (!e.results.blank()) {
-    if (openResults(IU, e.results, e.data)) return true;
+    const Channel::OpenResult r = openResults(IU, e.results, e.data);
+    if (r == Channel::kOpened) return true;
+    e.stop = 1;
+    if (r == Channel::kOpenHeld) return false;
     PITIDO();
     s.blank();
     s.blank();
     s.free().t("  ").t(e.results.padded()).t(" NOMBRE ERRONEO DE ARCHIVO PARA RESULTADOS");
     s.blank();
     s.blank();
-    e.stop = 1;
     return false;
   }
   int len = 0;
@@ -180,9 +182,14 @@ bool resultsFile(const Args& args, Entry& e, Channel& IU) {
     s.more(e.results.padded().substr(0, static_cast<size_t>(len)));
     s.more("  ? ");
     answer.set(answerLine());
-    const bool held = answer.blank();
-    if (!held) e.results = answer;
-    if (openResults(IU, e.results, e.data)) return true;
+    const bool keep = answer.blank();  // Enter: the name held
+    if (!keep) e.results = answer;
+    const Channel::OpenResult r = openResults(IU, e.results, e.data);
+    if (r == Channel::kOpened) return true;
+    if (r == Channel::kOpenHeld) {
+      e.stop = 1;
+      return false;
+    }
     if (sameFile(e.results, e.data)) {
       // Said plainly, and the proposal is the default again, so that Enter
       // gets past the question.
@@ -192,7 +199,7 @@ bool resultsFile(const Args& args, Entry& e, Channel& IU) {
     }
     // A typed name that cannot be opened is asked again; the held name
     // ends the run.
-    if (!held) continue;
+    if (!keep) continue;
     s.free().t(" ERROR: NO SE PUEDE ABRIR EL ARCHIVO DE RESULTADOS  ").t(e.results.trimmed());
     stopRun(1);
   }
@@ -265,17 +272,20 @@ bool sameFile(const FileName& a, const FileName& b) {
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-bool openResults(Channel& IU, const FileName& name, const FileName& data) {
+Channel::OpenResult openResults(Channel& IU, const FileName& name, const FileName& data) {
   if (name.trimmed() == "CON") {
     IU.forwardTo(&scr());
     session().results = &IU;
-    return true;
+    return Channel::kOpened;
   }
-  if (name.blank() || sameFile(name, data)) return false;
-  if (!IU.openFile(name.path())) return false;
+  if (name.blank() || sameFile(name, data)) return Channel::kOpenFailed;
+  const Channel::OpenResult r = IU.openExclusive(name.path());
+  if (r == Channel::kOpenHeld)
+    scr().free().t(" ERROR: EL ARCHIVO DE RESULTADOS ESTA EN USO POR OTRA EJECUCION  ").t(name.trimmed());
+  if (r != Channel::kOpened) return r;
   IU.setCharset(scr().charset());
   session().results = &IU;
-  return true;
+  return r;
 }
 
 void ENTDAT(Program prog, const Args& args, LpProblem& p, SolverParams& sp, ProblemLimits& lim,

@@ -40,9 +40,12 @@ void ENTDAT(Program prog, const Args& args, LpProblem& p, SolverParams& sp, Prob
             Entry& e, Channel& IU);
 
 // Opens the results file name for writing: "CON" forwards to the screen.
-// Refuses the data file itself (same file under any name).  False on failure.
-// On success the session's results channel is IU.
-bool openResults(Channel& IU, const FileName& name, const FileName& data);
+// Refuses the data file itself (same file under any name).  kOpenFailed on
+// failure; kOpenHeld (with the message " ERROR: EL ARCHIVO DE RESULTADOS
+// ESTA EN USO POR OTRA EJECUCION  " and the name on the screen) when
+// another run of the suite is writing that file: the run ends with status
+// 1.  On success the session's results channel is IU.
+Channel::OpenResult openResults(Channel& IU, const FileName& name, const FileName& data);
 
 // Pieces of the dialogue that the dual program's older form shares.
 // The choice between keyboard and data file (0 keyboard, 1 file); banner:

@@ -13,8 +13,13 @@ namespace lp {
 
 LineInput::~LineInput() { close(); }
 
+void LineInput::holdLines() {
+  if (!line_) line_ = std::make_unique<char[]>(kLineMax);
+}
+
 void LineInput::fromFd(int fd) {
   close();
+  holdLines();
   fd_ = fd;
   ownsFd_ = false;
   open_ = true;
@@ -30,6 +35,7 @@ bool LineInput::openFile(const char* path) {
     ::close(fd);
     return false;
   }
+  holdLines();
   fd_ = fd;
   ownsFd_ = true;
   open_ = true;
@@ -38,6 +44,7 @@ bool LineInput::openFile(const char* path) {
 
 void LineInput::fromText(std::string_view text) {
   close();
+  holdLines();
   text_.assign(text);
   textPos_ = 0;
   isText_ = true;
@@ -53,6 +60,7 @@ void LineInput::close() {
   isText_ = false;
   text_.clear();
   pos_ = len_ = 0;
+  tooLong_ = false;
   lineNo_ = 0;
 }
 
@@ -82,19 +90,31 @@ bool LineInput::getLine(std::string_view& line) {
   size_t n = 0;
   bool any = false;
   bool lineEnd = false;
+  tooLong_ = false;
+  char* const out = line_.get();
   while (!lineEnd) {
     if (pos_ == len_ && !fill()) break;
     any = true;
+    if (n == static_cast<size_t>(kLineMax)) {
+      // Cut here; the rest (maybe endless, as /dev/zero) is left unread.
+      tooLong_ = true;
+      break;
+    }
     char ch = buf_[pos_++];
     if (ch == '\n')
       lineEnd = true;
-    else if (n < sizeof line_)
-      line_[n++] = ch;
+    else
+      out[n++] = ch;
   }
   if (!any) return false;
-  if (n > 0 && line_[n - 1] == '\r') --n;
+  if (tooLong_ && endAtLong_) {
+    eof_ = true;
+    pos_ = len_ = 0;
+    return false;
+  }
+  if (!tooLong_ && n > 0 && out[n - 1] == '\r') --n;
   ++lineNo_;
-  line = std::string_view(line_, n);
+  line = std::string_view(out, n);
   return true;
 }
 
@@ -160,6 +180,11 @@ ReadStatus FreeRead::token(std::string_view& tok) {
   for (;;) {
     if (!have_) {
       if (!in_.getLine(line_)) return kReadEnd;
+      // A line cut at its end holds no number one can trust.
+      if (in_.tooLong()) {
+        failed_ = true;
+        return kReadError;
+      }
       have_ = true;
       pos_ = 0;
     }

@@ -2,6 +2,7 @@
 // the free-form reading of numbers from them.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,9 @@ namespace lp {
 
 // A source of text lines: the console, a file, or a text held in memory.
 // Lines are delivered without their line end; a carriage return in front of
-// it is dropped.  No allocation once the source is open.
+// it is dropped.  A line is taken whole up to kLineMax bytes; a longer one
+// is delivered cut there and marked (tooLong), and the next line read starts
+// where it was cut.  No allocation once the source is open.
 class LineInput {
  public:
   LineInput() = default;
@@ -25,13 +28,19 @@ class LineInput {
 
   // Next line into line (valid until the next call); false at end of input.
   bool getLine(std::string_view& line);
+  // True when the last line delivered went on beyond kLineMax bytes.
+  bool tooLong() const { return tooLong_; }
+  // The console: a line beyond kLineMax bytes ends the input instead (an
+  // answer that never ends, such as /dev/zero, is no answer).
+  void endAtLongLine(bool on) { endAtLong_ = on; }
   // Number of the last line delivered (1 for the first).
   int lineNo() const { return lineNo_; }
 
-  static constexpr int kLineMax = 16384;
+  static constexpr int kLineMax = 1 << 20;
 
  private:
   bool fill();
+  void holdLines();
   int fd_ = -1;
   bool ownsFd_ = false;
   bool open_ = false;
@@ -41,7 +50,9 @@ class LineInput {
   bool isText_ = false;
   char buf_[65536];
   size_t pos_ = 0, len_ = 0;
-  char line_[kLineMax];
+  std::unique_ptr<char[]> line_;  // kLineMax bytes, from the first open on
+  bool tooLong_ = false;
+  bool endAtLong_ = false;
   int lineNo_ = 0;
 };
 

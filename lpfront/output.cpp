@@ -1,6 +1,8 @@
 #include "output.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,6 +32,28 @@ bool Channel::openFile(const char* path) {
   ownsFd_ = true;
   ok_ = true;
   return true;
+}
+
+Channel::OpenResult Channel::openExclusive(const char* path) {
+  close();
+  int fd = ::open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return kOpenFailed;
+  // Another run writing the same file keeps it: nothing is emptied.  A file
+  // system without locks is written as before.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    ::close(fd);
+    return kOpenHeld;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) {
+    ::close(fd);
+    return kOpenFailed;
+  }
+  kind_ = Kind::Fd;
+  fd_ = fd;
+  ownsFd_ = true;
+  ok_ = true;
+  return kOpened;
 }
 
 void Channel::toCapture(std::string* sink) {

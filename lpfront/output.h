@@ -35,6 +35,11 @@ class Channel {
   // Sinks.  Each one first closes what the channel had.
   void toFd(int fd);                  // an open descriptor, not closed by us
   bool openFile(const char* path);    // creates or replaces; false on failure
+  // The same for a file that one run writes at a time: the file is locked
+  // for this run before it is emptied.  kOpenHeld when another run holds
+  // it (the file is left as it is), kOpenFailed when it cannot be opened.
+  enum OpenResult { kOpenFailed = 0, kOpened = 1, kOpenHeld = 2 };
+  OpenResult openExclusive(const char* path);
   void toCapture(std::string* sink);  // appends every byte to *sink (tests)
   void forwardTo(Channel* screen);    // the device "CON": lines go to the screen
 

@@ -1,7 +1,9 @@
 #include "session.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace lp {
@@ -11,11 +13,22 @@ Session& session() {
   return s;
 }
 
+void openClosedStandardFds() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor is fd itself.
+    const int got = ::open("/dev/null", O_RDWR);
+    if (got >= 0 && got != fd) ::close(got);
+  }
+}
+
 void startConsole() {
+  openClosedStandardFds();
   Session& s = session();
   s.screen.toFd(STDOUT_FILENO);
   s.screen.setCharset(charsetFromEnv());
   s.keyboard.fromFd(STDIN_FILENO);
+  s.keyboard.endAtLongLine(true);
 }
 
 std::string_view answerLine() {

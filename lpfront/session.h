@@ -22,8 +22,12 @@ inline Channel& scr() { return session().screen; }
 inline LineInput& kbd() { return session().keyboard; }
 
 // Connects the screen to standard output and the keyboard to standard input,
-// with the character set the environment asks for.
+// with the character set the environment asks for.  Any of the descriptors
+// 0, 1 and 2 that is closed is first opened on /dev/null, so that no file
+// the run opens later can take its place (the dialogue would go into it).
 void startConsole();
+// That first step alone.
+void openClosedStandardFds();
 
 // Reads one answer line from the keyboard (the screen is flushed first).
 // At end of input the run ends: see endOfInput.

@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <cerrno>
 #include <climits>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -135,6 +137,7 @@ void PAUSA(int NLIN) {
     LINBLA(NLPANT - 1 - 1 - NLIN);
     LINBLA(1);
     int tecla = pager::OPRIMA();
+    if (tecla == pager::FINSAL) std::exit(1);  // the screen is gone
     if (tecla == CTRLC) {
         pager::VACIA();
         std::exit(3);
@@ -150,9 +153,20 @@ void PAUSA(int NLIN) {
     LINBLA(1);
 }
 
+// ABRNUL — opens /dev/null on any of the descriptors 0, 1 and 2 that is closed,
+// so that pl.txt never takes the place of the screen.
+void ABRNUL() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int got = open("/dev/null", O_RDWR);
+        if (got >= 0 && got != fd) close(got);
+    }
+}
+
 }  // namespace
 
 int main() {
+    ABRNUL();
     std::FILE* f = ABRAYU();
     if (f == nullptr) {
         ESCLIN(" No se encuentra el archivo de ayuda pl.txt");
@@ -185,5 +199,6 @@ int main() {
     }
 
     pager::VACIA();
+    if (!pager::SALEOK()) return 1;
     return std::fclose(f) == 0 ? 0 : 1;
 }

@@ -20,8 +20,9 @@ struct termios MODORI;
 volatile std::sig_atomic_t CRUDO = 0;
 
 // Signals that end the program while a key is awaited; each one first gives the
-// terminal its mode back.
-constexpr int SENALES[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+// terminal its mode back.  SIGPIPE comes when the screen is a pipe whose reader
+// has gone (pager | head).
+constexpr int SENALES[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE};
 
 // RESTAU — gives the terminal back the mode it had before the key read.
 void RESTAU() {
@@ -96,7 +97,11 @@ void ESCLIN(const char* texto) {
 
 void VACIA() {
     std::fflush(stdout);
+    // Nothing more can be shown: the terminal gets its mode back at once.
+    if (std::ferror(stdout)) RESTAU();
 }
+
+bool SALEOK() { return !std::ferror(stdout); }
 
 int OPRIMA() {
     // Raw mode comes before the prompt, so a key pressed as soon as the prompt shows
@@ -106,6 +111,7 @@ int OPRIMA() {
         "                                                      oprima ENTER";
     ESCRIB(PROMPT, sizeof PROMPT - 1);
     VACIA();
+    if (!SALEOK()) return FINSAL;
 
     unsigned char tecla = 0;
     ssize_t r;

@@ -10,6 +10,9 @@ namespace pager {
 
 // Key code returned by OPRIMA when the keyboard input has ended (no key to read).
 inline constexpr int FINENT = -1;
+// Key code returned by OPRIMA when the screen can no longer be written (a write
+// error: the pager ends).
+inline constexpr int FINSAL = -2;
 
 // ESCRIB — writes n bytes to the screen exactly as they are.
 void ESCRIB(const char* texto, std::size_t n);
@@ -25,7 +28,11 @@ int OPRIMA();
 // Writes text and a line end; used for the few messages of the pager itself.
 void ESCLIN(const char* texto);
 
-// Sends whatever is still buffered to the screen.
+// Sends whatever is still buffered to the screen; after a write error the
+// terminal is given back its own mode at once.
 void VACIA();
+
+// SALEOK — true while every write to the screen has succeeded.
+bool SALEOK();
 
 }  // namespace pager

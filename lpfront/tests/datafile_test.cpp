@@ -940,7 +940,9 @@ TEST(Saving, EveryValueReadsBackToTheSameDouble) {
       lp::LpProblem saved;
       lp::asSaved(p, saved, labelled);
       EXPECT_EQ(r.p.b(1), saved.b(1)) << file;
-      if (!labelled) EXPECT_EQ(r.sp.EPS0, sp.EPS0) << file;
+      if (!labelled) {
+        EXPECT_EQ(r.sp.EPS0, sp.EPS0) << file;
+      }
     }
   }
 }
