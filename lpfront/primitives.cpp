@@ -212,13 +212,16 @@ int CADENT(std::string_view text) {
 }
 
 // PREGMIN: asks whether the problem is a minimisation or a maximisation.
+// Its blank lines are plain lines of four blanks in every program (the dual
+// program's free-form blank lines are those of its error banner and its
+// other questions).
 int PREGMIN() {
   Channel& s = scr();
-  s.blank();
+  s.linbla(1);
   s.ff(" Qué clase de problema es  ? ");
-  s.blank();
+  s.linbla(1);
   s.ff("  1  :  MINIMIZACION");
-  s.blank();
+  s.linbla(1);
   s.prompt("   0  :  MAXIMIZACION  ? ");
   return PREG1("                             ");
 }
