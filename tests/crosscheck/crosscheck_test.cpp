@@ -1,9 +1,7 @@
 // Cross-check of the solver programs against glpsol on generated problems,
-// and of the three two-phase programs against one another.
-//
-// Settings from the environment: CROSSCHECK_SEED, CROSSCHECK_COUNT (problems
-// per set), CROSSCHECK_GLPSOL, CROSSCHECK_<PROGRAM> (binary to use), and
-// CROSSCHECK_KEEP=1 to keep every working folder.
+// and of the three two-phase programs against one another (the set with
+// large numbers is checked in large_test.cpp). Settings from the
+// environment: see harness.h.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,106 +11,18 @@
 #include <sstream>
 
 #include "tests/crosscheck/glpk.h"
+#include "tests/crosscheck/harness.h"
 #include "tests/crosscheck/model.h"
 #include "tests/crosscheck/problem.h"
 #include "tests/crosscheck/programs.h"
 #include "tests/crosscheck/runner.h"
 
-#ifndef TABLEAU_SIMPLEX_BIN
-#define TABLEAU_SIMPLEX_BIN nullptr
-#endif
-#ifndef REVISED_SIMPLEX_BIN
-#define REVISED_SIMPLEX_BIN nullptr
-#endif
-#ifndef PENALTY_SIMPLEX_BIN
-#define PENALTY_SIMPLEX_BIN nullptr
-#endif
-#ifndef DUAL_SIMPLEX_BIN
-#define DUAL_SIMPLEX_BIN nullptr
-#endif
-
 namespace cc {
 namespace {
-
-std::uint64_t seed() {
-  const char* s = std::getenv("CROSSCHECK_SEED");
-  return s && *s ? std::strtoull(s, nullptr, 10) : kDefaultSeed;
-}
-
-int count(int dflt) {
-  const char* s = std::getenv("CROSSCHECK_COUNT");
-  int v = s && *s ? std::atoi(s) : 0;
-  return v > 0 ? v : dflt;
-}
 
 constexpr int kPlainCount = 150;
 constexpr int kDualCount = 120;
 constexpr int kRichCount = 60;  // problems run at the higher report levels
-constexpr int kShownFailures = 12;  // failures described in full per test
-
-bool keepAll() {
-  const char* s = std::getenv("CROSSCHECK_KEEP");
-  return s && *s == '1';
-}
-
-Program tableau() {
-  return {"tableau_simplex", programPath("tableau_simplex", TABLEAU_SIMPLEX_BIN), false, -1, "PLPARAM.DAT"};
-}
-Program revised() {
-  return {"revised_simplex", programPath("revised_simplex", REVISED_SIMPLEX_BIN), false, -1, "SRPARAM.DAT"};
-}
-Program penalty(int priority) {
-  return {priority == 1 ? "penalty_simplex/relative" : "penalty_simplex/absolute",
-          programPath("penalty_simplex", PENALTY_SIMPLEX_BIN), false, priority, "PNPARAM.DAT"};
-}
-Program dual() { return {"dual_simplex", programPath("dual_simplex", DUAL_SIMPLEX_BIN), true, -1, "SDPARAM.DAT"}; }
-
-std::string describe(const Problem& p) {
-  std::ostringstream s;
-  s << "problem " << p.id << " (" << kindName(p.kind) << ", n = " << p.n << ", m = " << p.m << ", "
-    << (p.minimize ? "min" : "max") << ", " << (p.forDual ? p.n + p.m : standardColumns(p)) << " columns)";
-  return s.str();
-}
-
-std::string joined(const std::vector<std::string>& v) {
-  std::string s;
-  for (const auto& x : v) s += "\n    " + x;
-  return s;
-}
-
-std::string regenerate(const Problem& p) {
-  std::ostringstream s;
-  s << "crosscheck_gen DIR --seed " << seed() << " --first " << p.id << " --count 1" << (p.forDual ? " --dual" : "");
-  return s.str();
-}
-
-// Working folders: one per problem under one root; kept when a check fails.
-class Scratch {
- public:
-  explicit Scratch(const std::string& name) {
-    std::string safe;
-    for (char ch : name) safe += (ch == '/') ? '-' : ch;
-    root_ = makeTempDir("crosscheck-" + safe);
-  }
-  ~Scratch() {
-    if (!keep_ && !keepAll()) removeTree(root_);
-  }
-  bool ok() const { return !root_.empty(); }
-  std::string folder(int k) {
-    std::string d = root_ + "/p" + std::to_string(k);
-    std::filesystem::create_directories(d);
-    return d;
-  }
-  void done(const std::string& dir, bool failed) {
-    if (failed) keep_ = true;
-    else if (!keepAll()) removeTree(dir);
-  }
-  const std::string& root() const { return root_; }
-
- private:
-  std::string root_;
-  bool keep_ = false;
-};
 
 // Solves problems 0..total-1 of the plain or the dual set with `prog` and
 // with glpsol and compares; `options(k)` says how problem k is run.

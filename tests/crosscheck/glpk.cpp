@@ -54,6 +54,25 @@ Reference parseGlpsolOutput(const std::string& text) {
   return ref;
 }
 
+bool parseGlpsolSolutionZ(const std::string& text, double* z) {
+  // "s bas 3 2 f f 36000000.333333": kind, rows, columns, primal and dual
+  // status, objective.
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("s ", 0) != 0) continue;
+    std::istringstream f(line);
+    std::string s, kind, rows, cols, prim, dual, obj, extra;
+    if (!(f >> s >> kind >> rows >> cols >> prim >> dual >> obj) || (f >> extra)) return false;
+    char* end = nullptr;
+    double v = std::strtod(obj.c_str(), &end);
+    if (end == obj.c_str() || *end != '\0') return false;
+    *z = v;
+    return true;
+  }
+  return false;
+}
+
 std::string glpsolPath() {
   const char* env = std::getenv("CROSSCHECK_GLPSOL");
   if (env && *env) return isExecutable(env) ? std::string(env) : std::string();
@@ -69,7 +88,8 @@ Reference solveWithGlpsol(const std::string& glpsol, const std::string& dir, con
   }
   // No presolver: with it glpsol reports an infeasible or unbounded problem
   // as UNDEFINED in its output file.
-  RunResult rr = runIn(dir, glpsol, {"--nopresol", "--lp", base + ".lp", "-o", base + ".glp"});
+  RunResult rr =
+      runIn(dir, glpsol, {"--nopresol", "--lp", base + ".lp", "-o", base + ".glp", "-w", base + ".sol"});
   bool ok = false;
   std::string out = readFile(dir + "/" + base + ".glp", &ok);
   if (!rr.started || !ok) {
@@ -77,7 +97,10 @@ Reference solveWithGlpsol(const std::string& glpsol, const std::string& dir, con
     r.note = "glpsol did not write its output file: " + rr.screen;
     return r;
   }
-  return parseGlpsolOutput(out);
+  Reference r = parseGlpsolOutput(out);
+  double z = 0.0;
+  if (r.outcome == Outcome::Optimal && parseGlpsolSolutionZ(readFile(dir + "/" + base + ".sol"), &z)) r.z = z;
+  return r;
 }
 
 }  // namespace cc

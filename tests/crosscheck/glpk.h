@@ -17,11 +17,17 @@ struct Reference {
 // Reads the "Status:" and "Objective:" lines of a glpsol output file (-o).
 Reference parseGlpsolOutput(const std::string& text);
 
+// Reads the objective value of a glpsol solution file (-w), the last field
+// of its "s" line, written with 15 significant digits where the output file
+// has 10; false when there is none.
+bool parseGlpsolSolutionZ(const std::string& text, double* z);
+
 // glpsol to use: $CROSSCHECK_GLPSOL, else glpsol on PATH; "" when none.
 std::string glpsolPath();
 
-// Solves `p` with glpsol in a scratch folder of `dir` (the LP file and the
-// output file stay there as p<id>.lp and p<id>.glp).
+// Solves `p` with glpsol in a scratch folder of `dir` (the LP file, the
+// output file and the solution file stay there as p<id>.lp, p<id>.glp and
+// p<id>.sol). z is taken from the solution file when it has one.
 Reference solveWithGlpsol(const std::string& glpsol, const std::string& dir, const Problem& p);
 
 }  // namespace cc

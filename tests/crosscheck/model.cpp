@@ -1,6 +1,7 @@
 // A plain model of the dual simplex iteration.
 #include "tests/crosscheck/model.h"
 
+#include <limits>
 #include <vector>
 
 namespace cc {
@@ -24,7 +25,7 @@ Outcome dualMethod(const Problem& p, int nmit, int* pivots) {
   for (int j = 1; j <= ns; ++j)
     if (T[m + 1][j] < -eps) return Outcome::Refused;
   for (int k = 1; k <= nmit; ++k) {
-    double bmin = 1e6;
+    double bmin = std::numeric_limits<double>::infinity();
     int r = 0;
     for (int i = 1; i <= m; ++i)
       if (T[i][rhs] < bmin) {
@@ -32,7 +33,7 @@ Outcome dualMethod(const Problem& p, int nmit, int* pivots) {
         r = i;
       }
     if (bmin >= -eps) return Outcome::Optimal;
-    double qmax = -1e6;
+    double qmax = -std::numeric_limits<double>::infinity();
     int je = 0;
     for (int j = 1; j <= ns; ++j) {
       if (KB[j] != 0 || !(T[r][j] <= -eps)) continue;

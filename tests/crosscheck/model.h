@@ -9,7 +9,8 @@ namespace cc {
 
 // Runs the dual simplex method on p as dual_simplex does (">=" rows negated,
 // slack basis, most negative right-hand side leaves, dual ratio test with
-// ties to the lowest column, EPS0 = 0.000001) for at most `nmit` pivots.
+// ties to the lowest column, both searches starting from infinity, EPS0 =
+// 0.000001) for at most `nmit` pivots.
 // Returns Optimal, Infeasible, Limit, or Refused (negative reduced cost).
 Outcome dualMethod(const Problem& p, int nmit, int* pivots = nullptr);
 

@@ -125,6 +125,22 @@ TEST(ReportReal, Notations) {
   }
 }
 
+TEST(ReportReal, UnitOfTheLastDigit) {
+  struct Case {
+    const char* text;
+    double unit;
+  } cases[] = {
+      {"       2.500000", 5e-7}, {"0.360000D+08", 50.0}, {"-0.123457E-03", 5e-10},
+      {"     -12.50000000", 5e-9}, {"-.", 0.5},        {"0.100000-119", 5e-126},
+      {"42", 0.5},
+  };
+  for (const auto& c : cases) {
+    double v = 0, unit = -1;
+    ASSERT_TRUE(parseReportReal(c.text, &v, &unit)) << c.text;
+    EXPECT_NEAR(unit, c.unit, 1e-9 * c.unit) << c.text;
+  }
+}
+
 // The start of every results file: the data listing and, at higher detail
 // levels, the phase-one values with the label X. None of it is the answer.
 const std::string kPreamble =
@@ -431,6 +447,102 @@ TEST(Checks, RoundingOfPrintedValuesIsAllowed) {
   EXPECT_FALSE(checkFeasible(p, std::vector<double>(40, 0.333333 - 1e-3)).empty());
 }
 
+// The rounding warning of a computed answer that breaks the rows, or of a
+// direction that is not one, in a results file or on the screen.
+const char kWarnSolution[] = " ATENCION: LA SOLUCION CALCULADA NO CUMPLE LAS RESTRICCIONES\n";
+const char kWarnDirection[] = " ATENCION: LA DIRECCION EXTREMA CALCULADA NO ES VALIDA\n";
+const char kWarnWhy[] = " (ERRORES DE REDONDEO); REVISE LA ESCALA DE LOS DATOS O EPS0\n";
+
+TEST(Results, RoundingWarning) {
+  EXPECT_TRUE(hasRoundingWarning(std::string("  SOLUCION OPTIMA UNICA\n") + kWarnSolution + kWarnWhy));
+  EXPECT_TRUE(hasRoundingWarning(std::string(kWarnDirection) + kWarnWhy + "    \n"));
+  EXPECT_TRUE(hasRoundingWarning(std::string("\r\n") + " ATENCION: LA SOLUCION CALCULADA NO CUMPLE LAS RESTRICCIONES\r\n" +
+                                 " (ERRORES DE REDONDEO); REVISE LA ESCALA DE LOS DATOS O EPS0\r\n"));
+  EXPECT_FALSE(hasRoundingWarning(kWarnSolution)) << "first line alone";
+  EXPECT_FALSE(hasRoundingWarning(kWarnWhy)) << "second line alone";
+  EXPECT_FALSE(hasRoundingWarning(std::string(kWarnSolution) + "    \n" + kWarnWhy)) << "lines apart";
+  EXPECT_FALSE(hasRoundingWarning(kPreamble));
+
+  // The warning about a direction before the direction itself: the report
+  // is read as without it.
+  Parsed p = parseResults(std::string("  OPTIMO NO ACOTADO\n"
+                                      "                           costo red.\n"
+                                      " X1  =        0.000000      -1.000000\n"
+                                      " z  =        0.000000\n") +
+                          kWarnDirection + kWarnWhy +
+                          " DIRECCION EXTREMA\n"
+                          "\n"
+                          " d1 =  1.0   d2 =  -2.0   \n");
+  EXPECT_TRUE(p.warning);
+  EXPECT_EQ(p.outcome, Outcome::Unbounded) << p.note;
+  EXPECT_EQ(p.d, (std::vector<double>{1.0, -2.0}));
+  // ... and after it, with no listing following.
+  p = parseResults(std::string("  SOLUCION OPTIMA UNICA\n X1  =  4000000.000000\n z min =  4000000.000000\n") +
+                   kWarnDirection + kWarnWhy);
+  EXPECT_TRUE(p.warning);
+  EXPECT_EQ(p.outcome, Outcome::Optimal) << p.note;
+  EXPECT_FALSE(parseResults(kPreamble).warning);
+}
+
+// max 3 x1 + 5 x2 ; x1 <= 4e6 ; 2 x2 <= 12e6 ; 3 x1 + 2 x2 <= 18e6: z = 36e6
+// at (2e6, 6e6). The report prints a maximum above 10^6 with 6 digits.
+Problem readmeTimesAMillion() {
+  Problem p;
+  p.n = 2;
+  p.m = 3;
+  p.minimize = false;
+  p.c = {30, 50};
+  p.a = {{10, 0}, {0, 20}, {30, 20}};
+  p.b = {40000000, 120000000, 180000000};
+  p.type = {-1, -1, -1};
+  return p;
+}
+
+TEST(Checks, LargeNumbers) {
+  Tolerances tol;
+  tol.zRel = 1e-9;
+  tol.rowRel = 1e-9;
+  Reference ref;
+  ref.outcome = Outcome::Optimal;
+  ref.haveZ = true;
+  ref.z = 36000000.0;
+  auto printed = [](double z, std::vector<double> x) {
+    Parsed p = answer(Outcome::Optimal, z, std::move(x));
+    p.zUnit = 50.0;  // "0.360000D+08"
+    return p;
+  };
+  struct Case {
+    const char* name;
+    Parsed got;
+    bool good;
+  } cases[] = {
+      {"right", printed(36000000.0, {2000000.0, 6000000.0}), true},
+      {"z off by its last printed digit", printed(36000040.0, {2000000.0, 6000000.0}), true},
+      {"x off by a row's 1e-9", printed(36000000.0, {2000000.0, 6000000.005}), true},
+      {"x a row off by 1e-7", printed(36000000.0, {2000000.0, 6000000.4}), false},
+      {"a worse vertex, z alike in 6 digits", printed(36000000.0, {1999990.0, 6000000.0}), false},
+      {"wrong z", printed(35000000.0, {2000000.0, 6000000.0}), false},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> faults = checkAgainst(readmeTimesAMillion(), c.got, ref, tol);
+    EXPECT_EQ(faults.empty(), c.good) << c.name << ":" << (faults.empty() ? std::string() : faults[0]);
+  }
+  // Without the share of the row's size, the rounding of double arithmetic
+  // on 10^7 counts as a broken row.
+  EXPECT_FALSE(checkFeasible(readmeTimesAMillion(), {2000000.0, 6000000.005}).empty());
+}
+
+TEST(Glpsol, ReadsTheObjectiveOfItsSolutionFile) {
+  double z = 0;
+  EXPECT_TRUE(parseGlpsolSolutionZ("c Problem:    \nc Status:     OPTIMAL\nc Objective:  obj = 36000000.33 (MAXimum)\n"
+                                   "c\ns bas 3 2 f f 36000000.333333\ni 1 b 2000000.111111 0\ne o f\n",
+                                   &z));
+  EXPECT_EQ(z, 36000000.333333);
+  EXPECT_FALSE(parseGlpsolSolutionZ("c Problem:\ni 1 b 2 0\ne o f\n", &z));
+  EXPECT_FALSE(parseGlpsolSolutionZ("s bas 3 2 f f\n", &z));
+  EXPECT_FALSE(parseGlpsolSolutionZ("s bas 3 2 f f 1.5x\n", &z));
+}
+
 TEST(Glpsol, ReadsItsOutputFile) {
   Reference r = parseGlpsolOutput(
       "Problem:    \nRows:       3\nColumns:    3\nNon-zeros:  4\nStatus:     OPTIMAL\n"
@@ -468,6 +580,15 @@ TEST(Glpsol, SolvesTheThreeKindsOfProblem) {
   r = solveWithGlpsol(glpsol, dir, p);
   EXPECT_EQ(r.outcome, Outcome::Optimal);
   EXPECT_DOUBLE_EQ(r.z, -20.0);
+
+  // z with all its digits, where the output file has 10: x1 <= 4e8,
+  // 2 x2 <= 1.2e9 + 0.1, 3 x1 + 2 x2 <= 1.8e9 + 0.1 give x = (2e8, 6e8 +
+  // 0.05) and z = 3600000000.25.
+  p = readmeTimesAMillion();
+  p.b = {4000000000, 12000000001, 18000000001};
+  r = solveWithGlpsol(glpsol, dir, p);
+  EXPECT_EQ(r.outcome, Outcome::Optimal);
+  EXPECT_NEAR(r.z, 3600000000.25, 1e-6);
   removeTree(dir);
 }
 

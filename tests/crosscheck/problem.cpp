@@ -421,6 +421,90 @@ Problem makeDual(std::uint64_t seed, int k) {
   return p;
 }
 
+namespace {
+
+// A whole factor >= 1: 1, a power of ten up to 10^maxPow, or any number up
+// to 10^maxPow.
+long drawFactor(Rng& r, int maxPow) {
+  long top = 1;
+  for (int k = 0; k < maxPow; ++k) top *= 10;
+  long roll = r.range(0, 99);
+  if (roll < 40) return 1;
+  if (roll < 70) {
+    long f = 1;
+    for (long k = r.range(1, maxPow); k > 0; --k) f *= 10;
+    return f;
+  }
+  return r.range(2, top);
+}
+
+// The largest power of ten not above v; at least 10.
+long powerOfTenBelow(long v) {
+  long f = 10;
+  while (f <= v / 10) f *= 10;
+  return f;
+}
+
+// A' = R A S, b' = t R b, c' = g c S with whole factors > 0: x' = t S^-1 x
+// solves the new problem when x solves the old one, z' = g t z, and a ray
+// stays a ray. Columns and t carry a factor 10 when the problem has tenths,
+// so that every number becomes a whole number.
+Problem enlarge(Problem p, Rng& r) {
+  p.large = true;
+  bool tenths = false;
+  for (long v : p.c) tenths = tenths || v % 10 != 0;
+  for (const auto& row : p.a)
+    for (long v : row) tenths = tenths || v % 10 != 0;
+
+  std::vector<long> R(p.m, 1), S(p.n, 1);
+  if (r.chance(60))
+    for (auto& f : R) f = drawFactor(r, 2);
+  long roll = r.range(0, 99);
+  if (roll >= 30 && roll < 60) {
+    long f = drawFactor(r, 4);
+    for (auto& v : S) v = f;
+  } else if (roll >= 60) {
+    for (auto& v : S) v = drawFactor(r, 4);
+  }
+  if (tenths)
+    for (auto& v : S) v *= 10;
+  long g = r.chance(60) ? 1 : drawFactor(r, 3);
+
+  // t: the largest |b'_i| comes near a target between 10^6 and 10^9.
+  long most = 0;  // max |r_i b_i|, tenths
+  for (int i = 0; i < p.m; ++i) most = std::max(most, std::labs(p.b[i]) * R[i]);
+  long target = 10 * r.range(1, 9);  // tenths: 10^e units times 1..9
+  for (long e = r.range(6, 8); e > 0; --e) target *= 10;
+  target = std::min(target, 10 * kLargeRhsMax);
+  long t = 10;
+  if (most > 0 && target / most >= 10)
+    t = r.chance(30) ? powerOfTenBelow(target / most) : (target / most) / 10 * 10;
+
+  for (int i = 0; i < p.m; ++i) {
+    for (int j = 0; j < p.n; ++j) p.a[i][j] *= R[i] * S[j];
+    p.b[i] *= t * R[i];
+  }
+  for (int j = 0; j < p.n; ++j) p.c[j] *= g * S[j];
+  p.zFactor = g * t;
+  return p;
+}
+
+}  // namespace
+
+std::uint64_t largeBaseSeed(std::uint64_t seed) { return seed ^ 0x3C6EF372FE94F82BULL; }
+
+Problem makePlainLarge(std::uint64_t seed, int k) {
+  Problem base = makePlain(largeBaseSeed(seed), k);
+  Rng r(seed ^ 0xA54FF53A5F1D36F1ULL, k);
+  return enlarge(base, r);
+}
+
+Problem makeDualLarge(std::uint64_t seed, int k) {
+  Problem base = makeDual(largeBaseSeed(seed), k);
+  Rng r(seed ^ 0x9B05688C2B3E6C1FULL, k);
+  return enlarge(base, r);
+}
+
 std::string fixedTenths(long tenths, int width) {
   char buf[64];
   long mag = std::labs(tenths);

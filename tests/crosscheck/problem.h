@@ -41,6 +41,8 @@ struct Problem {
   std::vector<int> type;             // -1 "<=", 0 "=", +1 ">="
   Outcome intended = Outcome::Unknown;  // known by construction, or Unknown
   bool forDual = false;  // rows "<=" / ">=" only, costs fit the dual method
+  bool large = false;    // from the set with large right-hand sides and coefficients
+  long zFactor = 1;      // large: z is zFactor times the z of the problem enlarged
 };
 
 inline double val(long tenths) { return static_cast<double>(tenths) / 10.0; }
@@ -54,6 +56,21 @@ constexpr std::uint64_t kDefaultSeed = 20240917;
 
 Problem makePlain(std::uint64_t seed, int k);  // all row types, any outcome
 Problem makeDual(std::uint64_t seed, int k);   // accepted by dual_simplex
+
+// The sets with large numbers: a problem of the plain (or dual) family with
+// its rows, columns, right-hand side and objective multiplied by positive
+// whole factors (A' = R A S, b' = t R b, c' = g c S), so that the outcome
+// is the one the problem had and every number is a whole number. The
+// largest |b'_i| lies between 10^6 and 10^9 (unless every b_i is 0); rows
+// are multiplied by up to 100, columns by up to 10^4 (10^5 when the problem
+// had tenths), the objective by up to 1000.
+// Problem k of a large set is problem k of the plain (dual) set of seed
+// largeBaseSeed(seed) so enlarged; zFactor = g t, the factor of its z.
+constexpr long kLargeRhsMax = 1000000000;  // units
+
+std::uint64_t largeBaseSeed(std::uint64_t seed);
+Problem makePlainLarge(std::uint64_t seed, int k);
+Problem makeDualLarge(std::uint64_t seed, int k);
 
 // Data file parameters.
 struct FileParams {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "tests/crosscheck/runner.h"
 
@@ -34,7 +35,12 @@ namespace {
 void runOnce(const Program& prog, const std::string& dir, const std::vector<std::string>& args,
              const std::string& stdinPath, const std::string& resultsName, Solved& s) {
   s.faults.clear();
+  s.parsed = Parsed();
+  std::error_code ec;
+  std::filesystem::remove(dir + "/" + resultsName, ec);  // no report of an earlier run is read
   RunResult rr = runIn(dir, prog.exe, args, stdinPath);
+  s.status = rr.status;
+  s.screenWarning = hasRoundingWarning(rr.screen);
   if (!rr.started) {
     s.faults.push_back("could not run " + prog.exe);
     return;
@@ -43,12 +49,13 @@ void runOnce(const Program& prog, const std::string& dir, const std::vector<std:
     s.faults.push_back("ended by signal " + std::to_string(rr.signal) + "; screen ends with:\n" + tail(rr.screen, 8));
     return;
   }
-  if (rr.status != 0) {
-    s.faults.push_back("exit status " + std::to_string(rr.status) + "; screen ends with:\n" + tail(rr.screen, 8));
-    return;
-  }
   bool ok = false;
   std::string res = readFile(dir + "/" + resultsName, &ok);
+  if (rr.status != 0) {
+    s.faults.push_back("exit status " + std::to_string(rr.status) + "; screen ends with:\n" + tail(rr.screen, 8));
+    if (ok) s.parsed = parseResults(res);
+    return;
+  }
   if (!ok) {
     s.faults.push_back("no results file " + resultsName + "; screen ends with:\n" + tail(rr.screen, 8));
     return;

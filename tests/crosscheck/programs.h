@@ -22,9 +22,11 @@ struct Program {
 std::string programPath(const std::string& name, const char* builtIn);
 
 struct Solved {
-  Parsed parsed;
+  Parsed parsed;  // also after an exit status other than 0, when there is a results file
   std::vector<std::string> faults;  // the run itself went wrong
   bool rerun = false;               // dual_simplex: solved again with NMIT 500
+  int status = -1;                  // exit status of the (last) run
+  bool screenWarning = false;       // the rounding warning was on the screen
 };
 
 // How a program is run on a problem.

@@ -91,12 +91,13 @@ bool readListing(const std::vector<std::string>& lines, size_t from, char label,
 
 }  // namespace
 
-bool parseReportReal(const std::string& text, double* v) {
+bool parseReportReal(const std::string& text, double* v, double* unit) {
   std::string t = firstToken(text);
   if (t.empty()) return false;
   if (t == "." || t == "-." || t == "+.") {
     // A value that rounds to zero in a field without room for the "0".
     *v = t == "-." ? -0.0 : 0.0;
+    if (unit) *unit = 0.5;
     return true;
   }
   bool hasExp = false;
@@ -117,11 +118,32 @@ bool parseReportReal(const std::string& text, double* v) {
   double r = std::strtod(t.c_str(), &end);
   if (end == t.c_str() || *end != '\0' || !std::isfinite(r)) return false;
   *v = r;
+  if (unit) {
+    size_t e = t.find('E');
+    std::string mant = t.substr(0, e);
+    size_t dot = mant.find('.');
+    int decimals = dot == std::string::npos ? 0 : static_cast<int>(mant.size() - dot - 1);
+    int exponent = e == std::string::npos ? 0 : std::atoi(t.c_str() + e + 1);
+    *unit = 0.5 * std::pow(10.0, exponent - decimals);
+  }
   return true;
+}
+
+bool hasRoundingWarning(const std::string& text) {
+  std::vector<std::string> lines = splitLines(text);
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    const std::string& s = lines[i];
+    if ((contains(s, " ATENCION: LA SOLUCION CALCULADA NO CUMPLE LAS RESTRICCIONES") ||
+         contains(s, " ATENCION: LA DIRECCION EXTREMA CALCULADA NO ES VALIDA")) &&
+        contains(lines[i + 1], " (ERRORES DE REDONDEO); REVISE LA ESCALA DE LOS DATOS O EPS0"))
+      return true;
+  }
+  return false;
 }
 
 Parsed parseResults(const std::string& text) {
   Parsed p;
+  p.warning = hasRoundingWarning(text);
   std::vector<std::string> lines = splitLines(text);
   bool limit = false, refused = false;
   int infeasibleAt = -1, unboundedAt = -1, optimalAt = -1;
@@ -186,7 +208,8 @@ Parsed parseResults(const std::string& text) {
     const std::string& s = lines[k];
     bool ok = true;
     if (contains(s, "OTRA SOLUCION OPTIMA") && p.x2.empty()) ok = readListing(lines, k + 1, 'x', &p.x2, &p.note);
-    if ((contains(s, "DIRECCION EXTREMA") || (contains(s, " Direcci") && contains(s, " extrema"))) && p.d.empty())
+    bool direction = contains(s, "DIRECCION EXTREMA") || (contains(s, " Direcci") && contains(s, " extrema"));
+    if (direction && !contains(s, "ATENCION") && p.d.empty())
       ok = readListing(lines, k + 1, 'd', &p.d, &p.note);
     if (!ok) {
       p.outcome = Outcome::Unknown;
@@ -203,7 +226,7 @@ Parsed parseResults(const std::string& text) {
     else if (startsWith(s, "   z  max  ") && s.find('=') != std::string::npos) rest = s.substr(s.find('=') + 1);
     else continue;
     double v = 0;
-    if (!parseReportReal(rest, &v)) {
+    if (!parseReportReal(rest, &v, &p.zUnit)) {
       p.note = "unreadable objective line: \"" + s + "\"";
       p.outcome = Outcome::Unknown;
       return p;
@@ -282,30 +305,32 @@ std::vector<std::string> checkRay(const Problem& p, const std::vector<double>& d
     }
   }
   for (int i = 0; i < p.m; ++i) {
-    double ad = 0, mag = 0;
+    double ad = 0, mag = 0, size = 0;
     for (int j = 0; j < p.n; ++j) {
       ad += val(p.a[i][j]) * d[j];
       mag += std::fabs(val(p.a[i][j]));
+      size += std::fabs(val(p.a[i][j]) * d[j]);
     }
-    double slack = tol.feas + tol.rounding * mag;
+    double slack = tol.feas + tol.rounding * mag + tol.rowRel * size;
     if ((p.type[i] < 0 && ad > slack) || (p.type[i] > 0 && ad < -slack) || (p.type[i] == 0 && std::fabs(ad) > slack)) {
-      std::snprintf(buf, sizeof buf, "direction leaves row %d: A d = %.9g", i + 1, ad);
+      std::snprintf(buf, sizeof buf, "direction leaves row %d: A d = %.15g", i + 1, ad);
       faults.push_back(buf);
     }
   }
-  double cd = 0, mag = 0;
+  double cd = 0, mag = 0, size = 0;
   for (int j = 0; j < p.n; ++j) {
     cd += val(p.c[j]) * d[j];
     mag += std::fabs(val(p.c[j]));
+    size += std::fabs(val(p.c[j]) * d[j]);
   }
   double gain = p.minimize ? -cd : cd;  // > 0: the objective improves
-  double slack = tol.feas + tol.rounding * mag;
+  double slack = tol.feas + tol.rounding * mag + tol.rowRel * size;
   if (improving && !(gain > slack)) {
-    std::snprintf(buf, sizeof buf, "the objective does not improve along the direction: c . d = %.9g", cd);
+    std::snprintf(buf, sizeof buf, "the objective does not improve along the direction: c . d = %.15g", cd);
     faults.push_back(buf);
   }
   if (!improving && std::fabs(cd) > slack) {
-    std::snprintf(buf, sizeof buf, "the objective changes along a direction of optima: c . d = %.9g", cd);
+    std::snprintf(buf, sizeof buf, "the objective changes along a direction of optima: c . d = %.15g", cd);
     faults.push_back(buf);
   }
   if (improving && norm == 0) faults.push_back("zero direction");
@@ -327,23 +352,44 @@ std::vector<std::string> checkFeasible(const Problem& p, const std::vector<doubl
     }
   }
   for (int i = 0; i < p.m; ++i) {
-    double ax = 0, mag = 0;
+    double ax = 0, mag = 0, size = 0;
     for (int j = 0; j < p.n; ++j) {
       ax += val(p.a[i][j]) * x[j];
       mag += std::fabs(val(p.a[i][j]));
+      size += std::fabs(val(p.a[i][j]) * x[j]);
     }
     double b = val(p.b[i]);
-    double slack = tol.feas + tol.rounding * mag;
+    double slack = tol.feas + tol.rounding * mag + tol.rowRel * (size + std::fabs(b));
     bool bad = (p.type[i] < 0 && ax > b + slack) || (p.type[i] > 0 && ax < b - slack) ||
                (p.type[i] == 0 && std::fabs(ax - b) > slack);
     if (bad) {
-      std::snprintf(buf, sizeof buf, "row %d: Ax = %.9g %s %.9g violated", i + 1, ax,
+      std::snprintf(buf, sizeof buf, "row %d: Ax = %.15g %s %.15g violated", i + 1, ax,
                     p.type[i] < 0 ? "<=" : p.type[i] > 0 ? ">=" : "=", b);
       faults.push_back(buf);
     }
   }
   return faults;
 }
+
+namespace {
+
+// c . x of a printed solution, and the slack allowed between it and a z.
+struct CostOf {
+  double cx = 0, slack = 0;
+};
+CostOf costOf(const Problem& p, const std::vector<double>& x, const Tolerances& tol) {
+  CostOf r;
+  double mag = 0, size = 0;
+  for (int j = 0; j < p.n && j < static_cast<int>(x.size()); ++j) {
+    r.cx += val(p.c[j]) * x[j];
+    mag += std::fabs(val(p.c[j]));
+    size += std::fabs(val(p.c[j]) * x[j]);
+  }
+  r.slack = tol.feas + tol.rounding * mag + tol.rowRel * size;
+  return r;
+}
+
+}  // namespace
 
 std::vector<std::string> checkAgainst(const Problem& p, const Parsed& got, const Reference& ref,
                                       const Tolerances& tol) {
@@ -362,11 +408,12 @@ std::vector<std::string> checkAgainst(const Problem& p, const Parsed& got, const
     faults.push_back(buf);
     return faults;
   }
+  const double zSlack = tol.zRel * std::max(1.0, std::fabs(ref.z));
   if (got.outcome == Outcome::Optimal) {
     if (!got.haveZ) {
       faults.push_back("no objective line");
-    } else if (std::fabs(got.z - ref.z) > tol.zRel * std::max(1.0, std::fabs(ref.z))) {
-      std::snprintf(buf, sizeof buf, "z = %.9g, glpsol z = %.9g", got.z, ref.z);
+    } else if (std::fabs(got.z - ref.z) > zSlack + got.zUnit) {
+      std::snprintf(buf, sizeof buf, "z = %.15g, glpsol z = %.15g", got.z, ref.z);
       faults.push_back(buf);
     }
   }
@@ -374,14 +421,14 @@ std::vector<std::string> checkAgainst(const Problem& p, const Parsed& got, const
     std::vector<std::string> f = checkFeasible(p, got.x, tol);
     faults.insert(faults.end(), f.begin(), f.end());
     if (f.empty() && got.haveZ) {
-      // The printed z is c . x of the printed x.
-      double cx = 0, mag = 0;
-      for (int j = 0; j < p.n; ++j) {
-        cx += val(p.c[j]) * got.x[j];
-        mag += std::fabs(val(p.c[j]));
-      }
-      if (std::fabs(cx - got.z) > tol.feas + tol.rounding * mag + tol.zRel * std::fabs(got.z)) {
-        std::snprintf(buf, sizeof buf, "printed z = %.9g but c . x = %.9g", got.z, cx);
+      // The printed z is c . x of the printed x; at an optimum c . x is
+      // glpsol's z as well (a z printed with 6 digits says less than x).
+      CostOf c = costOf(p, got.x, tol);
+      if (std::fabs(c.cx - got.z) > c.slack + tol.zRel * std::fabs(got.z) + got.zUnit) {
+        std::snprintf(buf, sizeof buf, "printed z = %.15g but c . x = %.15g", got.z, c.cx);
+        faults.push_back(buf);
+      } else if (got.outcome == Outcome::Optimal && std::fabs(c.cx - ref.z) > c.slack + zSlack) {
+        std::snprintf(buf, sizeof buf, "c . x = %.15g, glpsol z = %.15g", c.cx, ref.z);
         faults.push_back(buf);
       }
     }
@@ -395,13 +442,9 @@ std::vector<std::string> checkAgainst(const Problem& p, const Parsed& got, const
       std::vector<double> x2(got.x2.begin(), got.x2.begin() + std::min<size_t>(got.x2.size(), p.n));
       for (const auto& f : checkFeasible(p, x2, tol)) faults.push_back("other optimal solution: " + f);
       if (got.haveZ && static_cast<int>(x2.size()) == p.n) {
-        double cx = 0, mag = 0;
-        for (int j = 0; j < p.n; ++j) {
-          cx += val(p.c[j]) * x2[j];
-          mag += std::fabs(val(p.c[j]));
-        }
-        if (std::fabs(cx - got.z) > tol.feas + tol.rounding * mag + tol.zRel * std::fabs(got.z)) {
-          std::snprintf(buf, sizeof buf, "other optimal solution has c . x = %.9g, z = %.9g", cx, got.z);
+        CostOf c = costOf(p, x2, tol);
+        if (std::fabs(c.cx - got.z) > c.slack + tol.zRel * std::fabs(got.z) + got.zUnit) {
+          std::snprintf(buf, sizeof buf, "other optimal solution has c . x = %.15g, z = %.15g", c.cx, got.z);
           faults.push_back(buf);
         }
       }
