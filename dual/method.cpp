@@ -144,6 +144,7 @@ int ITEDUA(Matrix& T, int m, RunState& rs, const SolverParams& sp, const Problem
   rs.KB(R) = 0;
   rs.ISTAT = 0;
   rs.ITER = 0;
+  rs.rowNoEntering = 0;
   for (int K = 1; K <= sp.NMIT; ++K) {
     if (each) {
       blankLine(IU);
@@ -181,7 +182,10 @@ int ITEDUA(Matrix& T, int m, RunState& rs, const SolverParams& sp, const Problem
       }
     }
     // No entry at or below -EPS0 in row r: no feasible solution.
-    if (JE == 0) return kDualDone;
+    if (JE == 0) {
+      rs.rowNoEntering = r;
+      return kDualDone;
+    }
     rs.JE = JE;
     if (each) printEntering(IU, JE);
     basisChange(rs, r, JE);

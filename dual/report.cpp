@@ -2,6 +2,8 @@
 // with their reduced costs, z and the constraint lines read back from the
 // labelled data file, the iteration count, the final table on request, and
 // the two file names on the screen.
+#include <cmath>
+
 #include "dual/dual.h"
 #include "tableau/report_parts.h"
 
@@ -13,6 +15,28 @@ void blankLine(Channel& ch) { ch.ff(" "); }
 
 // Solution lines "X1  =", constraint lines " Restr. 1 :" with " + " / " - ".
 constexpr ReportLayout kDualReport{"", " Restr.", " :", " + ", " - ", 2, true};
+
+// The final table of the dual method checked: at an optimum no nonbasic
+// reduced cost lies below -EPS0 (the iteration ends on the right-hand sides
+// alone); a row that showed there is no feasible solution has no entry below
+// 0 (entries between -EPS0 and 0 were passed over, so the conclusion rests
+// on EPS0), roundoff of 1e-12 of its largest entry allowed.
+AnswerCheck checkDualTable(const Matrix& T, int m, const RunState& rs, double EPS0) {
+  const int O = m + 1;
+  if (rs.ISTAT == 1) {
+    for (int j = 1; j <= rs.NS; ++j)
+      if (rs.KB(j) == 0 && T(O, j) < -EPS0) return AnswerCheck::NotOptimal;
+    return AnswerCheck::Holds;
+  }
+  const int r = rs.rowNoEntering;
+  if (r == 0) return AnswerCheck::Holds;
+  double largest = 0.0;
+  for (int j = 1; j <= rs.NS; ++j)
+    if (rs.KB(j) == 0 && std::fabs(T(r, j)) > largest) largest = std::fabs(T(r, j));
+  for (int j = 1; j <= rs.NS; ++j)
+    if (rs.KB(j) == 0 && T(r, j) < -1e-12 * largest) return AnswerCheck::NoProof;
+  return AnswerCheck::Holds;
+}
 
 }  // namespace
 
@@ -27,10 +51,13 @@ int RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const ProblemLimi
     blankLine(IU);
     blankLine(IU);
     noSolutionLines(IU);
+    warned = warnAnswer(IU, checkDualTable(T, m, rs, sp.EPS0));
   } else {
     blankLine(IU);
     IU.plain(" SOLUCION OPTIMA ");
-    warned = warnAnswer(IU, checkAnswer(e.entered, rs, nullptr, nullptr));
+    AnswerCheck check = checkAnswer(e.entered, rs, nullptr, nullptr);
+    if (check == AnswerCheck::Holds) check = checkDualTable(T, m, rs, sp.EPS0);
+    warned = warnAnswer(IU, check);
     // The problem variables.
     blankLine(IU);
     blankLine(IU);

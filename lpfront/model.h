@@ -76,6 +76,8 @@ struct RunState {
   int ITER1 = 0;
   int ITER2 = 0;
   int JE = 0;
+  int rowNoEntering = 0;  // dual method: the leaving row that had no entering
+                          // column (the problem has no feasible solution), 0 none
 };
 
 // A file name as given on the command line or typed, kept whole up to the

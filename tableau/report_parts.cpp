@@ -190,9 +190,21 @@ AnswerCheck checkAnswer(const LpProblem& entered, const RunState& rs, const RVec
 
 bool warnAnswer(Channel& IU, AnswerCheck check) {
   if (check == AnswerCheck::Holds) return false;
-  const std::string_view what = check == AnswerCheck::SolutionFails
-                                    ? " ATENCION: LA SOLUCION CALCULADA NO CUMPLE LAS RESTRICCIONES"
-                                    : " ATENCION: LA DIRECCION EXTREMA CALCULADA NO ES VALIDA";
+  std::string_view what;
+  switch (check) {
+    case AnswerCheck::SolutionFails:
+      what = " ATENCION: LA SOLUCION CALCULADA NO CUMPLE LAS RESTRICCIONES";
+      break;
+    case AnswerCheck::DirectionFails:
+      what = " ATENCION: LA DIRECCION EXTREMA CALCULADA NO ES VALIDA";
+      break;
+    case AnswerCheck::NotOptimal:
+      what = " ATENCION: LA SOLUCION CALCULADA NO ES OPTIMA (COSTOS REDUCIDOS NEGATIVOS)";
+      break;
+    default:
+      what = " ATENCION: LA FILA QUE MUESTRA QUE NO HAY SOLUCION TIENE VALORES CASI CERO";
+      break;
+  }
   static constexpr std::string_view kWhy =
       " (ERRORES DE REDONDEO); REVISE LA ESCALA DE LOS DATOS O EPS0";
   for (Channel* ch : {&IU, &scr()}) {

@@ -84,6 +84,9 @@ enum class AnswerCheck {
   Holds,           // the answer is one of the problem
   SolutionFails,   // the solution breaks x >= 0 or a row
   DirectionFails,  // the extreme direction is no ray of the problem
+  NotOptimal,      // a reduced cost of the final table is below -EPS0
+  NoProof,         // the row that shows there is no solution has entries
+                   // between -EPS0 and 0: the conclusion rests on EPS0
 };
 
 // The solution x(1..n) against the problem as entered: x >= 0 and every row,

@@ -15,6 +15,7 @@
 
 #include "lpfront/datafile.h"
 #include "lpfront/input.h"
+#include "lpfront/session.h"
 #include "tests/crosscheck/glpk.h"
 #include "tests/crosscheck/harness.h"
 #include "tests/crosscheck/model.h"
@@ -413,22 +414,27 @@ TEST(CrossCheckProblems, LargeDualSetKeepsTheOutcomesWithLargeNumbers) { checkLa
 std::string readBackPlain(const Problem& p, const std::string& text, bool labelled) {
   lp::LineInput in;
   in.fromText(text);
-  lp::StoredProblem head;
-  if (!lp::readStoredHead(in, head, labelled)) return "the head of the file is not read";
-  if (head.n != p.n || head.m != p.m) return "n or m read wrong";
+  // The readers acknowledge every item on the screen: kept off the output.
+  std::string screen;
+  lp::scr().toCapture(&screen);
+  static lp::LpProblem q(21);
+  static lp::SolverParams sp;
+  static lp::ProblemLimits lim;
+  q = lp::LpProblem(21);
+  lim = lp::ProblemLimits{};
+  const int err = labelled ? lp::LEEDAT_DUAL(in, q, lim) : lp::LEEDAT(in, q, sp, lim, false);
+  lp::scr().close();
+  if (err != 0 || lim.ICONT != 1) return "the file is not read: " + screen;
+  if (q.n != p.n || q.m != p.m) return "n or m read wrong";
   std::ostringstream bad;
   bad.precision(17);
   for (int j = 0; j < p.n; ++j)
-    if (head.c(j + 1) != val(p.c[j])) bad << " c" << j + 1 << " = " << head.c(j + 1);
-  static lp::RVec a;
+    if (q.c(j + 1) != val(p.c[j])) bad << " c" << j + 1 << " = " << q.c(j + 1);
   for (int i = 0; i < p.m; ++i) {
-    int t = 0;
-    double bi = 0;
-    if (!lp::readStoredRow(in, p.n, a, t, bi, labelled)) return "row " + std::to_string(i + 1) + " is not read";
     for (int j = 0; j < p.n; ++j)
-      if (a(j + 1) != val(p.a[i][j])) bad << " a" << i + 1 << "," << j + 1 << " = " << a(j + 1);
-    if (t != p.type[i]) bad << " type of row " << i + 1;
-    if (bi != val(p.b[i])) bad << " b" << i + 1 << " = " << bi;
+      if (q.A(i + 1, j + 1) != val(p.a[i][j])) bad << " a" << i + 1 << "," << j + 1 << " = " << q.A(i + 1, j + 1);
+    if (q.TIPO(i + 1) != p.type[i]) bad << " type of row " << i + 1;
+    if (q.b(i + 1) != val(p.b[i])) bad << " b" << i + 1 << " = " << q.b(i + 1);
   }
   return bad.str();
 }

@@ -133,8 +133,9 @@ bool hasRoundingWarning(const std::string& text) {
   std::vector<std::string> lines = splitLines(text);
   for (size_t i = 0; i + 1 < lines.size(); ++i) {
     const std::string& s = lines[i];
-    if ((contains(s, " ATENCION: LA SOLUCION CALCULADA NO CUMPLE LAS RESTRICCIONES") ||
-         contains(s, " ATENCION: LA DIRECCION EXTREMA CALCULADA NO ES VALIDA")) &&
+    // Every warning of an answer that does not hold: its own first line, and
+    // the line of the reason.
+    if (s.rfind(" ATENCION: ", 0) == 0 &&
         contains(lines[i + 1], " (ERRORES DE REDONDEO); REVISE LA ESCALA DE LOS DATOS O EPS0"))
       return true;
   }

@@ -20,10 +20,11 @@ struct Parsed {
   std::vector<double> x2;    // the other optimal solution (listing "x"), all columns
   std::vector<double> d;     // the extreme direction (listing "d"), all columns
   std::string note;          // what made the outcome Unknown
-  // The rounding warning: " ATENCION: LA SOLUCION CALCULADA NO CUMPLE LAS
-  // RESTRICCIONES" or " ATENCION: LA DIRECCION EXTREMA CALCULADA NO ES
-  // VALIDA", followed on the next line by " (ERRORES DE REDONDEO); REVISE LA
-  // ESCALA DE LOS DATOS O EPS0".
+  // The rounding warning: a line " ATENCION: ..." that says what does not
+  // hold (the solution, the extreme direction, the optimality of the dual
+  // method's table, its proof that there is no solution), followed on the
+  // next line by " (ERRORES DE REDONDEO); REVISE LA ESCALA DE LOS DATOS O
+  // EPS0".
   bool warning = false;
 };
 
