@@ -516,4 +516,78 @@ TEST(Pager, MuestraElTextoDeAyudaPropio) {
     EXPECT_EQ(c.salida.substr(0, 48 + pag1.size()), B(24) + pag1);
 }
 
+// The screen is a pipe whose reader goes away after the first page (pager | head),
+// the keyboard a terminal: the terminal gets its mode back, whether the pager is
+// ended by SIGPIPE or, with SIGPIPE ignored, sees the write fail (status 1).
+Corrida CORRER_PTY_CORTADO(const fs::path& dir, bool ignorarSigpipe) {
+    Corrida c;
+    int amo = -1, esclavo = -1, sal[2];
+    if (openpty(&amo, &esclavo, nullptr, nullptr, nullptr) != 0 || pipe(sal) != 0) {
+        ADD_FAILURE() << "openpty/pipe: " << std::strerror(errno);
+        return c;
+    }
+    termios antes;
+    tcgetattr(esclavo, &antes);
+    pid_t pid = fork();
+    if (pid == 0) {
+        setsid();
+        ioctl(esclavo, TIOCSCTTY, 0);
+        dup2(esclavo, 0);
+        dup2(sal[1], 1);
+        dup2(sal[1], 2);
+        close(amo);
+        close(esclavo);
+        close(sal[0]);
+        close(sal[1]);
+        if (ignorarSigpipe) signal(SIGPIPE, SIG_IGN);
+        if (chdir(dir.c_str()) != 0) _exit(126);
+        execl(PAGER_BIN, "pager", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(sal[1]);
+    // The first page and its prompt, then the reader is gone.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (CUENTA(c.salida, PROMPT) == 0 && std::chrono::steady_clock::now() < limite)
+        LEE(sal[0], c.salida, 50);
+    close(sal[0]);
+    // The key lets the pager go on: the next page cannot be written.
+    if (write(amo, "x", 1) != 1) ADD_FAILURE() << "write to the terminal failed";
+    int st = 0;
+    while (waitpid(pid, &st, WNOHANG) != pid) {
+        if (std::chrono::steady_clock::now() > limite) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &st, 0);
+            break;
+        }
+        usleep(10000);
+    }
+    ESTADO(c, st);
+    termios despues;
+    tcgetattr(esclavo, &despues);
+    c.modo_igual = MISMO_MODO(antes, despues);
+    close(amo);
+    close(esclavo);
+    return c;
+}
+
+TEST(Pager, PantallaCerradaRestauraElTerminal) {
+    Carpeta dir;
+    std::string texto;
+    for (int k = 1; k <= 100; ++k) texto += "linea " + std::to_string(k) + "\n";
+    dir.ESCRIBE("pl.txt", texto);
+    {
+        Corrida c = CORRER_PTY_CORTADO(dir.raiz, false);
+        EXPECT_TRUE(c.termino);
+        EXPECT_EQ(c.senal, SIGPIPE);
+        EXPECT_TRUE(c.modo_igual);
+    }
+    {
+        Corrida c = CORRER_PTY_CORTADO(dir.raiz, true);
+        EXPECT_TRUE(c.termino);
+        EXPECT_EQ(c.senal, 0);
+        EXPECT_EQ(c.estado, 1);
+        EXPECT_TRUE(c.modo_igual);
+    }
+}
+
 }  // namespace
