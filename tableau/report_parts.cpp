@@ -42,9 +42,8 @@ void solutionLines(Channel& IU, int n, const RunState& rs, const Matrix& T, int 
 
 bool zFromData(LineInput& dataIn, const FileName& data, bool labelled, int n, int m,
                const RVec& x, double& z) {
-  char path[FileName::kLen + 1];
-  data.path(path);
-  if (!dataIn.openFile(path) || !readStoredHead(dataIn, stored, labelled) || stored.n != n ||
+  // An LP or MPS file is read again and given in the layout asked for.
+  if (!openStoredData(dataIn, data, labelled) || !readStoredHead(dataIn, stored, labelled) || stored.n != n ||
       stored.m != m)
     return false;
   z = 0.0;
