@@ -98,7 +98,15 @@ void readerEnded(int) { refuse(); }
 
 // Reads the input file into p, sp and names; false after the message.
 bool readInput(const std::string& path, Format f) {
+  inputPath = path;
+  LineInput in;
+  if (!in.openFile(path.c_str())) {
+    scr().plain(" ERROR: NO SE PUEDE ABRIR EL ARCHIVO DE DATOS  " + path);
+    scr().flush();
+    return false;
+  }
   if (f == Format::Lp || f == Format::Mps) {
+    in.close();
     ModelIssue issue;
     ModelStatus st = readModel(path.c_str(), modelOf(f), kMaxVars, kMaxRows, p, names, issue);
     for (const std::string& w : issue.warnings) scr().ff(w);
@@ -112,13 +120,6 @@ bool readInput(const std::string& path, Format f) {
     sp.IRP = 0;
     sp.IP_R_CA = 1;
     return true;
-  }
-  inputPath = path;
-  LineInput in;
-  if (!in.openFile(path.c_str())) {
-    scr().plain(" ERROR: NO SE PUEDE ABRIR EL ARCHIVO DE DATOS  " + path);
-    scr().flush();
-    return false;
   }
   // Our readers acknowledge every item on the screen: kept aside.
   scr().flush();

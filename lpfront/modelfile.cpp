@@ -167,7 +167,7 @@ bool convert(glp_prob* P, Converted& cv, ModelIssue& issue) {
       why = " ERROR: la columna " + name + " es libre : los métodos piden " + name + " >= 0";
     else if (t == GLP_FX)
       why = " ERROR: la columna " + name + " es fija (" + name + " = " + shortest(lb) +
-            ") : los métodos piden " + name + " >= 0 sin más límites inferiores";
+            ") : los métodos piden " + name + " >= 0";
     else if (t == GLP_UP)
       why = " ERROR: la columna " + name + " no tiene límite inferior : los métodos piden " +
             name + " >= 0";

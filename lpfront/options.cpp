@@ -53,7 +53,7 @@ constexpr OptionRow kOptions[] = {
     {Opt::Nmit, {"--nmit", nullptr, nullptr}, "N", kAll,
      "NMIT, máximo de iteraciones de cada fase (N >= 1)"},
     {Opt::Priority, {"--prioridad", nullptr, nullptr}, "0|1", kPenalty | kConvert,
-     "IP_R_CA, prioridad de los costos artificiales: 0 absoluta, 1 relativa"},
+     "IP_R_CA, prioridad artificial: 0 absoluta, 1 relativa"},
     {Opt::Sensitivity, {"--sensibilidad", nullptr, nullptr}, nullptr, kSolvers,
      "análisis de sensibilidad después de un óptimo"},
     {Opt::Bland, {"--bland", nullptr, nullptr}, nullptr, kSolvers,
@@ -152,7 +152,7 @@ ToolText textOf(Tool t) {
               "Método de penalización con dos filas de costos.",
               "penalty_simplex --prioridad 0 --irp 2 ejemplo.mps ejemplo.res"};
     case Tool::Dual:
-      return {"[archivo-de-datos [modificar [parciales [nombre [parámetros [tabla]]]]]]",
+      return {"[archivo-de-datos\n        [modificar [parciales [nombre [parámetros [tabla]]]]]]",
               "Método simplex dual, cuando el problema lo permite.",
               "dual_simplex --eps0 1e-8 ejdual.dat N N S S S"};
     case Tool::Convert:
@@ -180,7 +180,10 @@ std::string_view suiteVersion() { return LPS_VERSION; }
 
 void writeUsage(Tool tool, Channel& s) {
   const ToolText tx = textOf(tool);
-  s.put(" Uso: ").put(toolName(tool)).put(" [opciones] ").put(tx.positional).end();
+  std::string_view pos = tx.positional;
+  const size_t nl = pos.find('\n');
+  s.put(" Uso: ").put(toolName(tool)).put(" [opciones] ").put(pos.substr(0, nl)).end();
+  if (nl != std::string_view::npos) s.put(pos.substr(nl + 1)).end();
   s.put(" ").put(tx.what).end();
   if (tool == Tool::Convert) {
     s.plain(" El formato sale de la terminación del nombre: .lp es LP, .mps es MPS y");
