@@ -67,11 +67,15 @@ Reference solveWithGlpsol(const std::string& glpsol, const std::string& dir, con
     r.note = "cannot write " + dir + "/" + base + ".lp";
     return r;
   }
+  return solveLpFileWithGlpsol(glpsol, dir, base + ".lp");
+}
+
+Reference solveLpFileWithGlpsol(const std::string& glpsol, const std::string& dir, const std::string& lpName) {
   // No presolver: with it glpsol reports an infeasible or unbounded problem
   // as UNDEFINED in its output file.
-  RunResult rr = runIn(dir, glpsol, {"--nopresol", "--lp", base + ".lp", "-o", base + ".glp"});
+  RunResult rr = runIn(dir, glpsol, {"--nopresol", "--lp", lpName, "-o", lpName + ".glp"});
   bool ok = false;
-  std::string out = readFile(dir + "/" + base + ".glp", &ok);
+  std::string out = readFile(dir + "/" + lpName + ".glp", &ok);
   if (!rr.started || !ok) {
     Reference r;
     r.note = "glpsol did not write its output file: " + rr.screen;
