@@ -41,11 +41,11 @@ struct OptionRow {
 constexpr OptionRow kOptions[] = {
     {Opt::Help, {"--ayuda", "--help", "-h"}, nullptr, kAll, "muestra esta ayuda y termina"},
     {Opt::Version, {"--version", nullptr, nullptr}, nullptr, kAll,
-     "muestra el programa y la versión de la suite y termina"},
+     "muestra el programa y la versión de la suite"},
     {Opt::From, {"--de", nullptr, nullptr}, "FORMATO", kConvert,
-     "formato del archivo de entrada: plano, etiquetado, lp o mps"},
+     "formato de la entrada: plano, etiquetado, lp o mps"},
     {Opt::To, {"--a", nullptr, nullptr}, "FORMATO", kConvert,
-     "formato del archivo de salida: plano, etiquetado, lp o mps"},
+     "formato de la salida: plano, etiquetado, lp o mps"},
     {Opt::Irp, {"--irp", nullptr, nullptr}, "N", kTableau | kRevised | kPenalty | kConvert,
      "IRP, nivel de detalle del informe, de 0 a 3"},
     {Opt::Eps0, {"--eps0", nullptr, nullptr}, "X", kAll,
@@ -53,13 +53,13 @@ constexpr OptionRow kOptions[] = {
     {Opt::Nmit, {"--nmit", nullptr, nullptr}, "N", kAll,
      "NMIT, máximo de iteraciones de cada fase (N >= 1)"},
     {Opt::Priority, {"--prioridad", nullptr, nullptr}, "0|1", kPenalty | kConvert,
-     "IP_R_CA, prioridad artificial: 0 absoluta, 1 relativa"},
+     "IP_R_CA, prioridad: 0 absoluta, 1 relativa"},
     {Opt::Sensitivity, {"--sensibilidad", nullptr, nullptr}, nullptr, kSolvers,
      "análisis de sensibilidad después de un óptimo"},
     {Opt::Bland, {"--bland", nullptr, nullptr}, nullptr, kSolvers,
      "regla de Bland: entra y sale el menor índice posible"},
     {Opt::Fractions, {"--fracciones", nullptr, nullptr}, nullptr, kTableau | kPenalty | kDual,
-     "aritmética exacta con fracciones: todo número como p/q"},
+     "aritmética exacta: todo número como fracción p/q"},
     {Opt::Graphic, {"--grafico", nullptr, nullptr}, "FICHERO.svg", kSolvers,
      "dibujo SVG de un problema de dos variables"},
 };
@@ -187,9 +187,9 @@ void writeUsage(Tool tool, Channel& s) {
   s.put(" ").put(tx.what).end();
   if (tool == Tool::Convert) {
     s.plain(" El formato sale de la terminación del nombre: .lp es LP, .mps es MPS y");
-    s.plain(" cualquier otro nombre es el formato plano, salvo que --de o --a digan otra cosa.");
-    s.plain(" Las opciones de parámetros dan los valores de las líneas de parámetros que se");
-    s.plain(" escriben en el formato plano (por defecto, los leídos o los valores por defecto).");
+    s.plain(" cualquier otro nombre es el formato plano, salvo que --de o --a digan otra");
+    s.plain(" cosa.  Las opciones de parámetros dan las líneas de parámetros del formato");
+    s.plain(" plano que se escribe (sin ellas: las leídas o los valores por defecto).");
   } else {
     s.plain(" Un archivo de datos terminado en .lp (formato LP de CPLEX) o en .mps (MPS,");
     s.plain(" libre o fijo) se lee con GLPK; cualquier otro, en el formato de este programa.");
