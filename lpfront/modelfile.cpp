@@ -3,6 +3,7 @@
 #include "modelfile.h"
 
 #include <glpk.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -10,8 +11,6 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "datafile.h"
 #include "numfmt.h"

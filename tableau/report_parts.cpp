@@ -43,8 +43,8 @@ void solutionLines(Channel& IU, int n, const RunState& rs, const Matrix& T, int 
 bool zFromData(LineInput& dataIn, const FileName& data, bool labelled, int n, int m,
                const RVec& x, double& z) {
   // An LP or MPS file is read again and given in the layout asked for.
-  if (!openStoredData(dataIn, data, labelled) || !readStoredHead(dataIn, stored, labelled) || stored.n != n ||
-      stored.m != m)
+  if (!openStoredData(dataIn, data, labelled) || !readStoredHead(dataIn, stored, labelled) ||
+      stored.n != n || stored.m != m)
     return false;
   z = 0.0;
   for (int j = 1; j <= n; ++j) z += stored.c(j) * x(j);
