@@ -116,7 +116,10 @@ int readProblem(const Args& args, LpProblem& p, ProblemLimits& lim, DualEntry& e
     bannerNext = typed;
     return 0;
   }
-  int err = LEEDAT_DUAL(in, p, lim);
+  // An LP or MPS file is read with GLPK instead.
+  SolverParams unused;  // the parameters come later in this dialogue
+  int err = isModelFile(e.data.trimmed()) ? LEEMOD(e.data, p, unused, lim)
+                                          : LEEDAT_DUAL(in, p, lim);
   in.close();
   e.read = e.data;
   if (lim.ICONT == 0) return -1;

@@ -13,22 +13,27 @@ lp::RunState rs;
 lp::Args args;
 lp::DualEntry entry;
 lp::Channel IU;
+lp::Options opts;
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace lp;
   startConsole();
+  if (const int status = optionsEndStatus(Tool::Dual, argc, argv, opts, scr()); status >= 0)
+    return status;
   scr().setFreeFormBlanks(true);
   lim.LINW = 79;
   readLimits("SDPARAM.DAT", lim, 3);
-  args.set(argc, argv);
+  args.set(positionalCount(opts, argc), positionalArgv(opts, argv));
   if (args(1).blank()) TITDUA(lim);
   LINBLA(25);
   ENTDUA(args, p, sp, lim, entry, IU);
   if (const int status = entryEndStatus(lim, entry.userEnd == 1, entry.stop); status >= 0)
     return finishRun(status);
+  applyParamOptions(opts, sp, false);
   session().results = &IU;
+  writeNameTable(IU, entry.read);
 
   LISDAT(IU, p, sp, lim, ListingVariant::Dual);
   paramLines(IU, sp);

@@ -429,8 +429,9 @@ constexpr int kLabelledRhsMax = 30;
 
 Field savedRhsPlain(double x, int w) {
   Field f = fmtFixed(x, w, 6);
-  // At most 6 decimals, and within the line: as always.
-  if (f.len <= kPlainRhsMax && readsBack(f.view(), x)) return f;
+  // At most 6 decimals (as typed, or as LEENUM took such a text), and
+  // within the line: as always.
+  if (f.len <= kPlainRhsMax && (readsBack(f.view(), x) || scansBack(f.view(), x))) return f;
   char buf[96];
   return textField(std::string_view(buf, static_cast<size_t>(scanningText(x, buf))), w);
 }

@@ -24,7 +24,8 @@ void GRADAT(Channel& out, const LpProblem& p, const SolverParams& sp, bool penal
 
 // The texts GRADAT and GRADAT_DUAL write for a value, right-aligned in w
 // columns: the fixed form with 6 decimals when the value has at most 6
-// decimals (the free-form reader takes that text back to it) and, for a
+// decimals (the free-form reader takes that text back to it; for the
+// right-hand side of a plain type line LEENUM may instead) and, for a
 // right-hand side, fits the columns its layout reads, otherwise the
 // shortest text that reads back to the same double: by the free-form reader
 // for a cost or coefficient (savedValue) and EPS0 (savedEps0, 12 columns in

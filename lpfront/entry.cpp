@@ -9,6 +9,7 @@
 #include "failures.h"
 #include "input.h"
 #include "menu.h"
+#include "modelfile.h"
 #include "numfmt.h"
 #include "params.h"
 #include "primitives.h"
@@ -330,7 +331,9 @@ void ENTDAT(Program prog, const Args& args, LpProblem& p, SolverParams& sp, Prob
       banner = typed;
       continue;
     }
-    int err = LEEDAT(in, p, sp, lim, v.penalty);
+    // An LP or MPS file is read with GLPK instead.
+    int err = isModelFile(e.data.trimmed()) ? LEEMOD(e.data, p, sp, lim)
+                                            : LEEDAT(in, p, sp, lim, v.penalty);
     in.close();
     if (lim.ICONT == 0) return;
     if (err != 0) {

@@ -15,14 +15,18 @@ lp::RunState rs;
 lp::Channel IU;
 lp::Args args;
 lp::Entry entry;
+lp::Options opts;
 
 }  // namespace
 
 int main(int argc, char** argv) {
   lp::startConsole();
+  if (const int status = lp::optionsEndStatus(lp::Tool::Penalty, argc, argv, opts, lp::scr());
+      status >= 0)
+    return status;
   lim.LINW = 79;
   lp::readLimits("PNPARAM.DAT", lim, 4);
-  args.set(argc, argv);
+  args.set(lp::positionalCount(opts, argc), lp::positionalArgv(opts, argv));
   if (args(1).blank()) lp::PNTITL(lim);
   lp::LINBLA(25);
 
@@ -32,6 +36,8 @@ int main(int argc, char** argv) {
   if (const int status = lp::entryEndStatus(lim, p.n == 0, entry.stop); status >= 0)
     return lp::finishRun(status);
 
+  lp::applyParamOptions(opts, sp, true);
+  lp::writeNameTable(IU, entry.data);
   lp::PNCABE(IU, sp);
   lp::LISDAT(IU, p, sp, lim);
   lp::prepareSolve(p, rs);

@@ -19,6 +19,7 @@ RevisedRun run;
 Args args;
 Entry e;
 Channel IU;
+Options opts;
 
 // PRESEN (presentación): the title screen; waits for Enter.
 void PRESEN() {
@@ -51,16 +52,20 @@ void PRESEN() {
 
 int main(int argc, char** argv) {
   startConsole();
+  if (const int status = optionsEndStatus(Tool::Revised, argc, argv, opts, scr()); status >= 0)
+    return status;
   lim = ProblemLimits{};
   readLimits("SRPARAM.DAT", lim, 4);
-  args.set(argc, argv);
+  args.set(positionalCount(opts, argc), positionalArgv(opts, argv));
   if (args(1).blank()) PRESEN();
   LINBLA(25);
   ENTDAT(Program::Revised, args, p, sp, lim, e, IU);
   // n = 0 typed ends the run normally; a data file over the limits does not.
   if (const int status = entryEndStatus(lim, p.n == 0, e.stop); status >= 0)
     return finishRun(status);
+  applyParamOptions(opts, sp, false);
   session().results = &IU;
+  writeNameTable(IU, e.data);
   LISDAT(IU, p, sp, lim, ListingVariant::Revised);
   prepareSolve(p, run.rs);
   if (!solveRevised(p, run, sp, lim, IU)) {

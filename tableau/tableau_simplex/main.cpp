@@ -20,6 +20,7 @@ RunState rs;
 Args args;
 Entry e;
 Channel IU;
+Options opts;
 
 // PRESEN: the title screen; waits for Enter.
 void PRESEN() {
@@ -51,9 +52,11 @@ void PRESEN() {
 
 int main(int argc, char** argv) {
   startConsole();
+  if (const int status = optionsEndStatus(Tool::Tableau, argc, argv, opts, scr()); status >= 0)
+    return status;
   lim = ProblemLimits{};
   readLimits("PLPARAM.DAT", lim, 4);
-  args.set(argc, argv);
+  args.set(positionalCount(opts, argc), positionalArgv(opts, argv));
   if (args(1).blank()) PRESEN();
   LINBLA(25);
   ENTDAT(Program::Tableau, args, p, sp, lim, e, IU);
@@ -61,7 +64,9 @@ int main(int argc, char** argv) {
   // limit (data file or menu) ends it as a problem that cannot be solved.
   if (const int status = entryEndStatus(lim, p.n == 0, e.stop); status >= 0)
     return finishRun(status);
+  applyParamOptions(opts, sp, false);
   session().results = &IU;
+  writeNameTable(IU, e.data);
   LISDAT(IU, p, sp, lim);
   prepareSolve(p, rs);
   if (!solveTwoPhase(p, sp, lim, rs, IU)) {

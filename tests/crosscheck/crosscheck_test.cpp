@@ -17,6 +17,10 @@
 #include "tests/crosscheck/programs.h"
 #include "tests/crosscheck/runner.h"
 
+#ifndef LP_CONVERT_BIN
+#define LP_CONVERT_BIN nullptr
+#endif
+
 namespace cc {
 namespace {
 
@@ -106,6 +110,65 @@ TEST(CrossCheck, TableauSimplexAtHigherReportLevels) { crossCheck(tableau(), fal
 TEST(CrossCheck, RevisedSimplexAtHigherReportLevels) { crossCheck(revised(), false, count(kRichCount), richPlainReport); }
 TEST(CrossCheck, PenaltySimplexAtHigherReportLevels) { crossCheck(penalty(1), false, count(kRichCount), richPlainReport); }
 TEST(CrossCheck, DualSimplexWithPartialResults) { crossCheck(dual(), true, count(kRichCount), richDualReport); }
+
+// Every problem again as an LP file made by lp_convert: the round trip of
+// the data file through the LP file keeps its bytes, glpsol finds the same
+// answer in the LP file as in the generated one, and the program solves the
+// LP file as glpsol does.
+void crossCheckLp(const Program& prog, bool dualSet) {
+  if (prog.exe.empty()) GTEST_SKIP() << prog.name << " is not built (or CROSSCHECK_ variable names no program)";
+  const std::string convert = programPath("lp_convert", LP_CONVERT_BIN);
+  if (convert.empty()) GTEST_SKIP() << "lp_convert is not built (or CROSSCHECK_LP_CONVERT names no program)";
+  std::string glpsol = glpsolPath();
+  if (glpsol.empty()) GTEST_SKIP() << "glpsol not found: install glpk-utils (scripts/setup.sh does)";
+  Scratch scratch(prog.name + "-lp");
+  ASSERT_TRUE(scratch.ok());
+  const int total = count(dualSet ? kDualCount : kPlainCount);
+  int failures = 0, cycles = 0;
+  std::map<Outcome, int> seen;
+  for (int k = 0; k < total; ++k) {
+    Problem p = dualSet ? makeDual(seed(), k) : makePlain(seed(), k);
+    std::string dir = scratch.folder(k);
+    Reference ref = solveWithGlpsol(glpsol, dir, p);
+    RunOptions opt = plainReport(k);
+    Solved s = solveThroughLp(prog, convert, p, dir, opt);
+    std::vector<std::string> faults = s.faults;
+    if (faults.empty()) {
+      Reference again = solveLpFileWithGlpsol(glpsol, dir, "p.lp");
+      if (again.outcome != ref.outcome ||
+          (ref.outcome == Outcome::Optimal && (!again.haveZ || std::fabs(again.z - ref.z) > 1e-9 * std::max(1.0, std::fabs(ref.z))))) {
+        std::ostringstream m;
+        m.precision(12);
+        m << "glpsol on p.lp: " << outcomeName(again.outcome) << " z = " << again.z << ", on the generated LP file: "
+          << outcomeName(ref.outcome) << " z = " << ref.z;
+        faults.push_back(m.str());
+      }
+    }
+    if (faults.empty() && prog.dual && s.parsed.outcome == Outcome::Limit && dualMethod(p, 500) == Outcome::Limit)
+      ++cycles;  // the dual method itself cycles here, as in the data file check
+    else if (faults.empty())
+      faults = checkAgainst(p, s.parsed, ref);
+    ++seen[s.parsed.outcome];
+    bool failed = !faults.empty();
+    if (failed && ++failures <= kShownFailures)
+      ADD_FAILURE() << prog.name << " on p.lp, " << describe(p) << ", " << describe(opt) << ":" << joined(faults)
+                    << "\n  files in " << dir << "\n  again: " << regenerate(p);
+    scratch.done(dir, failed);
+  }
+  std::cout << "[ crosscheck ] " << prog.name << " on LP files: " << total << " problems, " << seen[Outcome::Optimal]
+            << " optimal, " << seen[Outcome::Infeasible] << " infeasible, " << seen[Outcome::Unbounded]
+            << " unbounded";
+  if (prog.dual) std::cout << ", " << cycles << " cycling";
+  std::cout << "\n";
+  EXPECT_EQ(failures, 0) << failures << " of " << total << " problems failed through LP files (working folders under "
+                         << scratch.root() << ")";
+}
+
+TEST(CrossCheckLp, TableauSimplexOnLpFiles) { crossCheckLp(tableau(), false); }
+TEST(CrossCheckLp, RevisedSimplexOnLpFiles) { crossCheckLp(revised(), false); }
+TEST(CrossCheckLp, PenaltySimplexAbsolutePriorityOnLpFiles) { crossCheckLp(penalty(0), false); }
+TEST(CrossCheckLp, PenaltySimplexRelativePriorityOnLpFiles) { crossCheckLp(penalty(1), false); }
+TEST(CrossCheckLp, DualSimplexOnLpFiles) { crossCheckLp(dual(), true); }
 
 // The two-phase programs solve the same problems: same outcome and z.
 TEST(CrossCheck, TwoPhaseProgramsAgreeWithEachOther) {

@@ -86,12 +86,16 @@ Reference solveWithGlpsol(const std::string& glpsol, const std::string& dir, con
     r.note = "cannot write " + dir + "/" + base + ".lp";
     return r;
   }
+  return solveLpFileWithGlpsol(glpsol, dir, base + ".lp");
+}
+
+Reference solveLpFileWithGlpsol(const std::string& glpsol, const std::string& dir, const std::string& lpName) {
   // No presolver: with it glpsol reports an infeasible or unbounded problem
   // as UNDEFINED in its output file.
-  RunResult rr =
-      runIn(dir, glpsol, {"--nopresol", "--lp", base + ".lp", "-o", base + ".glp", "-w", base + ".sol"});
+  RunResult rr = runIn(dir, glpsol,
+                       {"--nopresol", "--lp", lpName, "-o", lpName + ".glp", "-w", lpName + ".sol"});
   bool ok = false;
-  std::string out = readFile(dir + "/" + base + ".glp", &ok);
+  std::string out = readFile(dir + "/" + lpName + ".glp", &ok);
   if (!rr.started || !ok) {
     Reference r;
     r.note = "glpsol did not write its output file: " + rr.screen;
@@ -99,7 +103,7 @@ Reference solveWithGlpsol(const std::string& glpsol, const std::string& dir, con
   }
   Reference r = parseGlpsolOutput(out);
   double z = 0.0;
-  if (r.outcome == Outcome::Optimal && parseGlpsolSolutionZ(readFile(dir + "/" + base + ".sol"), &z)) r.z = z;
+  if (r.outcome == Outcome::Optimal && parseGlpsolSolutionZ(readFile(dir + "/" + lpName + ".sol"), &z)) r.z = z;
   return r;
 }
 

@@ -25,9 +25,13 @@ bool parseGlpsolSolutionZ(const std::string& text, double* z);
 // glpsol to use: $CROSSCHECK_GLPSOL, else glpsol on PATH; "" when none.
 std::string glpsolPath();
 
+// Solves the LP file dir/lpName with glpsol (output file dir/lpName.glp,
+// solution file dir/lpName.sol, from which z is taken when it has one).
+Reference solveLpFileWithGlpsol(const std::string& glpsol, const std::string& dir, const std::string& lpName);
+
 // Solves `p` with glpsol in a scratch folder of `dir` (the LP file, the
-// output file and the solution file stay there as p<id>.lp, p<id>.glp and
-// p<id>.sol). z is taken from the solution file when it has one.
+// output file and the solution file stay there as p<id>.lp, p<id>.lp.glp and
+// p<id>.lp.sol).
 Reference solveWithGlpsol(const std::string& glpsol, const std::string& dir, const Problem& p);
 
 }  // namespace cc

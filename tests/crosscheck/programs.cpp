@@ -130,4 +130,76 @@ Solved solveWith(const Program& prog, const Problem& p, const std::string& dir, 
   return s;
 }
 
+namespace {
+
+// One run of lp_convert; false (with a fault) when it did not end with 0.
+bool convertOnce(const std::string& convert, const std::string& dir, const std::vector<std::string>& args,
+                 Solved& s) {
+  RunResult rr = runIn(dir, convert, args);
+  if (rr.started && rr.signal == 0 && rr.status == 0) return true;
+  std::string what = "lp_convert";
+  for (const auto& a : args) what += " " + a;
+  s.faults.push_back(what + " failed (status " + std::to_string(rr.status) + ", signal " +
+                     std::to_string(rr.signal) + "):\n" + tail(rr.screen, 8));
+  return false;
+}
+
+}  // namespace
+
+Solved solveThroughLp(const Program& prog, const std::string& convert, const Problem& p, const std::string& dir,
+                      const RunOptions& opt) {
+  Solved s;
+  if (!writeLimits(prog, dir, opt)) {
+    s.faults.push_back("cannot write the limits file in " + dir);
+    return s;
+  }
+  FileParams fp;
+  fp.IRP = opt.detail;
+  fp.IP_R_CA = prog.IP_R_CA;
+  if (!writeFile(dir + "/data.dat", prog.dual ? labelledFile(p) : plainFile(p, fp))) {
+    s.faults.push_back("cannot write the data file in " + dir);
+    return s;
+  }
+  // The options that restate the parameters of the data file.
+  std::vector<std::string> layout, params = {"--nmit", "500"};
+  if (prog.dual) {
+    layout = {"--de", "etiquetado", "--a", "etiquetado"};
+  } else {
+    params.insert(params.end(), {"--irp", std::to_string(opt.detail)});
+    if (prog.IP_R_CA >= 0) params.insert(params.end(), {"--prioridad", std::to_string(prog.IP_R_CA)});
+  }
+  auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::vector<std::string> from = prog.dual ? std::vector<std::string>{"--de", "etiquetado"}
+                                                  : std::vector<std::string>{};
+  const std::vector<std::string> to = prog.dual ? std::vector<std::string>{"--a", "etiquetado"}
+                                                : std::vector<std::string>{};
+  if (!convertOnce(convert, dir, with(with(layout, prog.dual ? std::vector<std::string>{} : params),
+                                      {"data.dat", "norm.dat"}), s) ||
+      !convertOnce(convert, dir, with(from, {"norm.dat", "p.lp"}), s) ||
+      !convertOnce(convert, dir, with(with(to, prog.dual ? std::vector<std::string>{} : params),
+                                      {"p.lp", "back.dat"}), s))
+    return s;
+  bool okNorm = false, okBack = false;
+  const std::string norm = readFile(dir + "/norm.dat", &okNorm), back = readFile(dir + "/back.dat", &okBack);
+  if (!okNorm || !okBack || norm != back) {
+    s.faults.push_back("norm.dat -> p.lp -> back.dat does not give the same bytes again");
+    return s;
+  }
+  if (prog.dual) {
+    std::string partial = opt.detail > 0 ? "S" : "N";
+    std::string input;
+    if (opt.detail > 0) {
+      writeFile(dir + "/answers.txt", opt.detail == 1 ? "N\n" : "S\n");  // every iteration?
+      input = dir + "/answers.txt";
+    }
+    runOnce(prog, dir, with(params, {"p.lp", "N", partial, "S", "S", "S"}), input, "p.res", s);
+  } else {
+    runOnce(prog, dir, with(params, {"p.lp", "res.res"}), "", "res.res", s);
+  }
+  return s;
+}
+
 }  // namespace cc

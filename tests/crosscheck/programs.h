@@ -51,6 +51,15 @@ std::string describe(const RunOptions& o);
 // the run is repeated with NMIT 500 typed in.
 Solved solveWith(const Program& prog, const Problem& p, const std::string& dir, const RunOptions& opt = {});
 
+// The same problem through an LP file made by lp_convert (binary `convert`):
+// the data file that solveWith writes is put into the program's own layout
+// by lp_convert (norm.dat), converted to an LP file (p.lp) and back
+// (back.dat), which must give the bytes of norm.dat again; then the program
+// solves p.lp, with the parameters of the data file given as options
+// (NMIT 500 for every program).  The LP file stays in `dir` for glpsol.
+Solved solveThroughLp(const Program& prog, const std::string& convert, const Problem& p,
+                      const std::string& dir, const RunOptions& opt = {});
+
 // The last `lines` lines of a text, for failure messages.
 std::string tail(const std::string& text, int lines);
 

@@ -1,0 +1,7 @@
+Minimize
+ costo: x + y
+Subject To
+ c1: x - y >= 1
+Bounds
+ y free
+End

@@ -1,0 +1,7 @@
+Maximize
+ z: x + y
+Subject To
+ c1: x + y <= 4
+Bounds
+ y >= 1
+End
