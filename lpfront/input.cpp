@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -124,32 +125,64 @@ bool parseInt(std::string_view tok, int& v) {
 
 bool parseReal(std::string_view tok, double& v) {
   // [+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)([EeDd][+-]?[0-9]+)?
-  char buf[512];
-  if (tok.size() >= sizeof buf) return false;
+  if (tok.size() >= 512) return false;
   size_t i = 0, n = tok.size();
-  if (i < n && (tok[i] == '+' || tok[i] == '-')) ++i;
+  bool negative = false;
+  if (i < n && (tok[i] == '+' || tok[i] == '-')) negative = tok[i++] == '-';
+  const size_t numberAt = i;
   size_t intDigits = 0, fracDigits = 0;
+  size_t intFrom = i;
   while (i < n && isDigit(tok[i])) ++i, ++intDigits;
+  size_t fracFrom = i;
   if (i < n && tok[i] == '.') {
-    ++i;
+    fracFrom = ++i;
     while (i < n && isDigit(tok[i])) ++i, ++fracDigits;
   }
   if (intDigits == 0 && fracDigits == 0) return false;
   size_t expAt = n;
+  long long expValue = 0;  // kept within +-10^12: enough to tell the side of the range
+  bool expNegative = false;
   if (i < n && (tok[i] == 'E' || tok[i] == 'e' || tok[i] == 'D' || tok[i] == 'd')) {
     expAt = i++;
-    if (i < n && (tok[i] == '+' || tok[i] == '-')) ++i;
+    if (i < n && (tok[i] == '+' || tok[i] == '-')) expNegative = tok[i++] == '-';
     size_t expDigits = 0;
-    while (i < n && isDigit(tok[i])) ++i, ++expDigits;
+    for (; i < n && isDigit(tok[i]); ++i, ++expDigits)
+      if (expValue < 1000000000000LL) expValue = expValue * 10 + (tok[i] - '0');
     if (expDigits == 0) return false;
   }
   if (i != n) return false;
-  std::memcpy(buf, tok.data(), n);
-  buf[n] = '\0';
-  if (expAt < n) buf[expAt] = 'e';
-  char* endp = nullptr;
-  errno = 0;
-  double x = std::strtod(buf, &endp);
+  // from_chars reads the number without a leading '+' and with the exponent
+  // letter E or e: a D exponent is read from a copy with an e.
+  const char* first = tok.data() + (negative ? numberAt - 1 : numberAt);
+  const char* last = tok.data() + n;
+  char copy[512];
+  if (expAt < n && (tok[expAt] == 'D' || tok[expAt] == 'd')) {
+    size_t len = static_cast<size_t>(last - first);
+    std::memcpy(copy, first, len);
+    copy[expAt - static_cast<size_t>(first - tok.data())] = 'e';
+    first = copy;
+    last = copy + len;
+  }
+  double x = 0.0;
+  auto r = std::from_chars(first, last, x);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Beyond the doubles: too large is no number, too small is a zero of its
+    // sign.  Which side: the decimal exponent of the first nonzero digit.
+    long long lead = 0;
+    size_t k = intFrom;
+    while (k < intFrom + intDigits && tok[k] == '0') ++k;
+    if (k < intFrom + intDigits) {
+      lead = static_cast<long long>(intFrom + intDigits - k);
+    } else {
+      k = fracFrom;
+      while (k < fracFrom + fracDigits && tok[k] == '0') ++k;
+      lead = -static_cast<long long>(k - fracFrom);
+    }
+    if (lead + (expNegative ? -expValue : expValue) > 0) return false;
+    x = negative ? -0.0 : 0.0;
+  } else if (r.ec != std::errc() || r.ptr != last) {
+    return false;
+  }
   if (!std::isfinite(x)) return false;
   v = x;
   return true;
