@@ -11,6 +11,8 @@
 #            folder, removed at the end); read them with callgrind_annotate
 #   BUILD    environment: the build folder to use (default build/ of the
 #            checkout; configured and built here when needed)
+#   PL_CHARSET  environment: the programs' character set (default cp437, as
+#            without a UTF-8 locale)
 #
 # The runs, each in a folder of its own, with the screen discarded:
 #   tableau_simplex, revised_simplex, penalty_simplex:  PROG data.dat res.res
@@ -28,6 +30,7 @@ if ! command -v valgrind >/dev/null; then
   exit 1
 fi
 
+export PL_CHARSET=${PL_CHARSET:-cp437}
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/lps-callgrind.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 out=${1:-$tmp/out}
@@ -97,6 +100,7 @@ run() {
   echo "$ir $(wc -c <"$res")"
 }
 
+echo "Instructions (Ir) of whole runs under callgrind; character set $PL_CHARSET"
 printf '%-16s %14s %14s %10s %12s\n' program "level 0 Ir" "level 3 Ir" "bytes" "Ir per byte"
 for prog in tableau_simplex revised_simplex penalty_simplex dual_simplex; do
   read -r ir0 _ < <(run "$prog" 0)

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -82,15 +83,23 @@ bool LineInput::fill() {
 bool LineInput::getLine(std::string_view& line) {
   size_t n = 0;
   bool any = false;
-  bool lineEnd = false;
-  while (!lineEnd) {
+  for (;;) {
     if (pos_ == len_ && !fill()) break;
     any = true;
-    char ch = buf_[pos_++];
-    if (ch == '\n')
-      lineEnd = true;
-    else if (n < sizeof line_)
-      line_[n++] = ch;
+    // Up to the line end, or all the buffer holds; what passes the length
+    // of a line is dropped.
+    const char* from = buf_ + pos_;
+    const size_t avail = len_ - pos_;
+    const char* nl = static_cast<const char*>(std::memchr(from, '\n', avail));
+    const size_t take = nl ? static_cast<size_t>(nl - from) : avail;
+    const size_t copy = take < sizeof line_ - n ? take : sizeof line_ - n;
+    std::memcpy(line_ + n, from, copy);
+    n += copy;
+    pos_ += take;
+    if (nl) {
+      ++pos_;
+      break;
+    }
   }
   if (!any) return false;
   if (n > 0 && line_[n - 1] == '\r') --n;
@@ -104,6 +113,10 @@ bool LineInput::getLine(std::string_view& line) {
 namespace {
 bool isSep(char ch) { return ch == ' ' || ch == '\t' || ch == ','; }
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+// 10^0 .. 10^22, every one exact in a double.
+constexpr double kExactTens[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 }  // namespace
 
 bool parseInt(std::string_view tok, int& v) {
@@ -131,12 +144,26 @@ bool parseReal(std::string_view tok, double& v) {
   if (i < n && (tok[i] == '+' || tok[i] == '-')) negative = tok[i++] == '-';
   const size_t numberAt = i;
   size_t intDigits = 0, fracDigits = 0;
+  // The digits as one whole number, while it has at most 19 significant
+  // digits (leading zeros do not count).
+  std::uint64_t whole = 0;
+  int significant = 0;
+  bool manyDigits = false;
+  auto digit = [&](char ch) {
+    if (whole == 0 && ch == '0') return;
+    if (significant == 19) {
+      manyDigits = true;
+      return;
+    }
+    whole = whole * 10 + static_cast<unsigned>(ch - '0');
+    ++significant;
+  };
   size_t intFrom = i;
-  while (i < n && isDigit(tok[i])) ++i, ++intDigits;
+  while (i < n && isDigit(tok[i])) digit(tok[i++]), ++intDigits;
   size_t fracFrom = i;
   if (i < n && tok[i] == '.') {
     fracFrom = ++i;
-    while (i < n && isDigit(tok[i])) ++i, ++fracDigits;
+    while (i < n && isDigit(tok[i])) digit(tok[i++]), ++fracDigits;
   }
   if (intDigits == 0 && fracDigits == 0) return false;
   size_t expAt = n;
@@ -151,6 +178,23 @@ bool parseReal(std::string_view tok, double& v) {
     if (expDigits == 0) return false;
   }
   if (i != n) return false;
+  // A whole number below 2^53 times or over a power of ten up to 10^22:
+  // both exact, so one rounding gives the nearest double.
+  const long long scale =
+      (expNegative ? -expValue : expValue) - static_cast<long long>(fracDigits);
+  if (!manyDigits && whole <= (1ULL << 53) && scale >= -22 && scale <= 22) {
+    double x = static_cast<double>(whole);
+    if (scale >= 0)
+      x *= kExactTens[scale];
+    else
+      x /= kExactTens[-scale];
+    v = negative ? -x : x;
+    return true;
+  }
+  if (!manyDigits && whole == 0) {
+    v = negative ? -0.0 : 0.0;
+    return true;
+  }
   // from_chars reads the number without a leading '+' and with the exponent
   // letter E or e: a D exponent is read from a copy with an e.
   const char* first = tok.data() + (negative ? numberAt - 1 : numberAt);

@@ -48,22 +48,30 @@ constexpr char kPairs[] =
 
 // Decimal digits of v (1 for 0).
 int digitCount(std::uint64_t v) {
-  int n = 1;
-  while (n < 20 && v >= kPow10[n]) ++n;
-  return n;
+  // From the bit length: 1233 / 4096 is just above log10(2).
+  if (v < 10) return 1;
+  int t = ((64 - std::countl_zero(v)) * 1233) >> 12;
+  return t + (v >= kPow10[t] ? 1 : 0);
+}
+
+// Writes the decimal digits of v backwards, ending just before end, n of
+// them (leading zeros included); returns where they start.
+char* putDigitsBack(char* end, std::uint64_t& v, int n) {
+  for (; n >= 2; n -= 2) {
+    unsigned r = static_cast<unsigned>(v % 100);
+    v /= 100;
+    end -= 2;
+    std::memcpy(end, kPairs + 2 * r, 2);
+  }
+  if (n == 1) {
+    *--end = static_cast<char>('0' + v % 10);
+    v /= 10;
+  }
+  return end;
 }
 
 // Writes the n lowest decimal digits of v (leading zeros included) at p.
-void putDigits(char* p, std::uint64_t v, int n) {
-  while (n >= 2) {
-    unsigned r = static_cast<unsigned>(v % 100);
-    v /= 100;
-    n -= 2;
-    p[n] = kPairs[2 * r];
-    p[n + 1] = kPairs[2 * r + 1];
-  }
-  if (n == 1) p[0] = static_cast<char>('0' + v % 10);
-}
+void putDigits(char* p, std::uint64_t v, int n) { putDigitsBack(p + n, v, n); }
 
 // Right-aligns s[0..len) in w columns (in place); a field holds at most
 // kFieldMax characters, so a wider one gets only the blanks that fit.
@@ -176,27 +184,26 @@ bool fixedFast(Field& f, double x, int w, int d) {
     }
   }
   const bool neg = x < 0.0;
-  const std::uint64_t ip = q / kPow10[d];
-  const std::uint64_t fp = q - ip * kPow10[d];
-  int ni = digitCount(ip);
+  const int nq = digitCount(q);
+  int ni = nq > d ? nq - d : 1;  // digits of the integer part
   int len = (neg ? 1 : 0) + ni + 1 + d;
   // The zero of the integer part goes when the field has no room for it.
-  bool dropZero = len > w && ip == 0;
-  if (dropZero) {
+  if (len > w && q < kPow10[d]) {
     --len;
     ni = 0;
   }
   int pad = w > len ? (w > kFieldMax ? kFieldMax : w) - len : 0;
-  if (pad < 0) pad = 0;
-  char* p = f.s;
-  for (int k = 0; k < pad; ++k) *p++ = ' ';
-  if (neg) *p++ = '-';
-  putDigits(p, ip, ni);
-  p += ni;
-  *p++ = '.';
-  putDigits(p, fp, d);
-  p += d;
-  f.len = static_cast<int>(p - f.s);
+  if (pad <= 16) {
+    std::memcpy(f.s, "                ", 16);  // the field has room for it
+  } else {
+    std::memset(f.s + 0, ' ', static_cast<size_t>(pad));
+  }
+  char* end = f.s + pad + len;
+  char* p = putDigitsBack(end, q, d);
+  *--p = '.';
+  putDigitsBack(p, q, ni);
+  if (neg) f.s[pad] = '-';
+  f.len = pad + len;
   return true;
 }
 

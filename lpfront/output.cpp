@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace lp {
@@ -91,7 +92,7 @@ bool Channel::close() {
   return ok_;
 }
 
-void Channel::emitRaw(const char* p, size_t n) {
+void Channel::emitRawSlow(const char* p, size_t n) {
   if (kind_ == Kind::Capture) {
     if (capture_) capture_->append(p, n);
     return;
@@ -108,8 +109,25 @@ void Channel::emitRaw(const char* p, size_t n) {
   }
 }
 
+namespace {
+// True when no byte of s has the high bit set (plain ASCII).
+bool isAscii(std::string_view s) {
+  const char* p = s.data();
+  size_t n = s.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    if (w & 0x8080808080808080ULL) return false;
+  }
+  for (; n > 0; ++p, --n)
+    if (static_cast<unsigned char>(*p) & 0x80) return false;
+  return true;
+}
+}  // namespace
+
 void Channel::emit(std::string_view utf8) {
-  if (charset_ == Charset::Utf8) {
+  // ASCII is the same in both character sets.
+  if (charset_ == Charset::Utf8 || isAscii(utf8)) {
     emitRaw(utf8.data(), utf8.size());
     return;
   }
@@ -204,11 +222,21 @@ Channel& Channel::put(std::string_view text) {
   return *this;
 }
 
+Channel& Channel::putAscii(const char* p, size_t n) {
+  if (kind_ == Kind::Forward) {
+    fwd_->putAscii(p, n);
+    return *this;
+  }
+  if (!mid_) startLine();
+  emitRaw(p, n);
+  return *this;
+}
+
 Channel& Channel::blanks(int k) {
   static constexpr char kSpaces[] = "                                                                ";
   while (k > 0) {
     int n = k < 64 ? k : 64;
-    put(std::string_view(kSpaces, static_cast<size_t>(n)));
+    putAscii(kSpaces, static_cast<size_t>(n));
     k -= n;
   }
   if (!mid_ && kind_ != Kind::Forward) startLine();

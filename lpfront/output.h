@@ -15,6 +15,7 @@
 // Texts are UTF-8 in the source and leave in the channel's character set.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -77,7 +78,8 @@ class Channel {
 
   // --- plain lines built in pieces ---
   Channel& put(std::string_view text);
-  Channel& put(const Field& f) { return put(f.view()); }
+  // A number's text is ASCII: it needs no conversion.
+  Channel& put(const Field& f) { return putAscii(f.s, static_cast<size_t>(f.len)); }
   Channel& blanks(int k);
   void end();
 
@@ -88,7 +90,18 @@ class Channel {
   Channel& target() { return kind_ == Kind::Forward ? *fwd_ : *this; }
   void startLine();
   void emit(std::string_view utf8);
-  void emitRaw(const char* p, size_t n);
+  // Bytes as they are, into the buffer while they fit.
+  void emitRaw(const char* p, size_t n) {
+    if (kind_ == Kind::Fd && n <= sizeof buf_ - used_) {
+      std::memcpy(buf_ + used_, p, n);
+      used_ += n;
+      return;
+    }
+    emitRawSlow(p, n);
+  }
+  void emitRawSlow(const char* p, size_t n);
+  // put() of a text known to be ASCII.
+  Channel& putAscii(const char* p, size_t n);
 
   Kind kind_ = Kind::None;
   int fd_ = -1;
