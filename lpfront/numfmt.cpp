@@ -56,7 +56,8 @@ int digitCount(std::uint64_t v) {
 
 // Writes the decimal digits of v backwards, ending just before end, n of
 // them (leading zeros included); returns where they start.
-char* putDigitsBack(char* end, std::uint64_t& v, int n) {
+template <class U>
+char* putDigitsBack(char* end, U& v, int n) {
   for (; n >= 2; n -= 2) {
     unsigned r = static_cast<unsigned>(v % 100);
     v /= 100;
@@ -71,7 +72,7 @@ char* putDigitsBack(char* end, std::uint64_t& v, int n) {
 }
 
 // Writes the n lowest decimal digits of v (leading zeros included) at p.
-void putDigits(char* p, std::uint64_t v, int n) { putDigitsBack(p + n, v, n); }
+void putDigits(char* p, std::uint32_t v, int n) { putDigitsBack(p + n, v, n); }
 
 // Right-aligns s[0..len) in w columns (in place); a field holds at most
 // kFieldMax characters, so a wider one gets only the blanks that fit.
@@ -170,16 +171,15 @@ bool fixedFast(Field& f, double x, int w, int d) {
       if (v >> 64) return false;
       q = static_cast<std::uint64_t>(v);
     } else {
+      // q = p / 2^s rounded, halves up: (p / 2^(s-1) + 1) / 2.
       int s = -b.e;
-      unsigned __int128 p = static_cast<unsigned __int128>(b.m) * kPow10[d];  // < 2^117
-      if (s >= 118) {
+      if (s > 117) {
         q = 0;  // p < 2^117 <= 2^(s-1): below half a unit
       } else {
-        unsigned __int128 t = p >> s;
-        unsigned __int128 rest = p - (t << s);
-        if (rest >= (static_cast<unsigned __int128>(1) << (s - 1))) ++t;
-        if (t >> 64) return false;
-        q = static_cast<std::uint64_t>(t);
+        unsigned __int128 p = static_cast<unsigned __int128>(b.m) * kPow10[d];  // < 2^117
+        unsigned __int128 t = (p >> (s - 1)) + 1;
+        if (t >> 65) return false;
+        q = static_cast<std::uint64_t>(t >> 1);
       }
     }
   }
@@ -199,9 +199,16 @@ bool fixedFast(Field& f, double x, int w, int d) {
     std::memset(f.s + 0, ' ', static_cast<size_t>(pad));
   }
   char* end = f.s + pad + len;
-  char* p = putDigitsBack(end, q, d);
-  *--p = '.';
-  putDigitsBack(p, q, ni);
+  if (q >> 32) {
+    char* p = putDigitsBack(end, q, d);
+    *--p = '.';
+    putDigitsBack(p, q, ni);
+  } else {
+    std::uint32_t q32 = static_cast<std::uint32_t>(q);
+    char* p = putDigitsBack(end, q32, d);
+    *--p = '.';
+    putDigitsBack(p, q32, ni);
+  }
   if (neg) f.s[pad] = '-';
   f.len = pad + len;
   return true;
@@ -313,12 +320,12 @@ Field fmtExp(double x, int w, int d, char letter) {
   int ae = exp10 < 0 ? -exp10 : exp10;
   if (ae > 99) {
     *p++ = exp10 < 0 ? '-' : '+';
-    putDigits(p, static_cast<std::uint64_t>(ae), 3);
+    putDigits(p, static_cast<std::uint32_t>(ae), 3);
     p += 3;
   } else {
     *p++ = letter;
     *p++ = exp10 < 0 ? '-' : '+';
-    putDigits(p, static_cast<std::uint64_t>(ae), 2);
+    putDigits(p, static_cast<std::uint32_t>(ae), 2);
     p += 2;
   }
   f.len = static_cast<int>(p - f.s);
@@ -363,7 +370,7 @@ Field fmtFreeReal(double x) {
     p += 15;
     *p++ = 'E';
     *p++ = e < 0 ? '-' : '+';
-    putDigits(p, static_cast<std::uint64_t>(e < 0 ? -e : e), 3);
+    putDigits(p, static_cast<std::uint32_t>(e < 0 ? -e : e), 3);
     p += 3;
   }
   f.len = static_cast<int>(p - f.s);

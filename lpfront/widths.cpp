@@ -32,11 +32,13 @@ inline double roundedAway(double y) {
   return t;
 }
 
-// NDECIM once NDMAX >= 0 is known.
-inline int decimalsNeeded(double f, int NDMAX) {
-  // From k = 309 on 10^k is infinite (and so is the tolerance's divisor):
-  // no k matches.
-  const double tol = NDMAX <= 308 ? 0.5 / kPowersOfTen[NDMAX] : 0.0;
+// The tolerance of NDECIM: half a unit of decimal NDMAX >= 0 (from 309 on,
+// 10^NDMAX is infinite and the tolerance 0).
+inline double tolerance(int NDMAX) { return NDMAX <= 308 ? 0.5 / kPowersOfTen[NDMAX] : 0.0; }
+
+// NDECIM once NDMAX >= 0 is known, with tol = tolerance(NDMAX).
+inline int decimalsNeeded(double f, int NDMAX, double tol) {
+  // From k = 309 on 10^k is infinite: no k matches.
   const int last = NDMAX < 308 ? NDMAX : 308;
   for (int k = 0; k <= last; ++k) {
     const double scale = kPowersOfTen[k];
@@ -80,7 +82,7 @@ double REDOND(double x, int k) {
 
 int NDECIM(double f, int NDMAX) {
   if (NDMAX < 0) return 0;
-  return decimalsNeeded(f, NDMAX);
+  return decimalsNeeded(f, NDMAX, tolerance(NDMAX));
 }
 
 int ANCENT(double v) {
@@ -98,6 +100,7 @@ void ANCCOL(const Matrix& A, int i1, int i2, int j1, int j2, int NDMAX, int& NEN
   NDEC = 0;
   // No value needs more decimals than this: once there, the rest is not asked.
   const int most = NDMAX < 0 ? 0 : NDMAX;
+  const double tol = tolerance(most);
   double largest = -100000.0;
   double smallest = 100000.0;
   for (int j = j1; j <= j2; ++j) {
@@ -107,7 +110,7 @@ void ANCCOL(const Matrix& A, int i1, int i2, int j1, int j2, int NDMAX, int& NEN
       if (x < smallest) smallest = x;
       if (NDEC < most) {
         double ax = std::fabs(x);
-        int nd = decimalsNeeded(ax - truncated(ax), NDMAX);
+        int nd = decimalsNeeded(ax - truncated(ax), NDMAX, tol);
         if (nd > NDEC) NDEC = nd;
       }
     }
@@ -118,8 +121,8 @@ void ANCCOL(const Matrix& A, int i1, int i2, int j1, int j2, int NDMAX, int& NEN
 }
 
 void ANCVAL(double x, int NDMAX, int& NENT, int& NDEC) {
-  double ip = std::trunc(std::fabs(x));
-  NDEC = NDECIM(std::fabs(x) - ip, NDMAX);
+  double ip = truncated(std::fabs(x));
+  NDEC = NDMAX < 0 ? 0 : decimalsNeeded(std::fabs(x) - ip, NDMAX, tolerance(NDMAX));
   if (ip < 2147483647.0) {
     int p = static_cast<int>(ip);
     NENT = ANCINT(x < 0.0 ? -p : p);
