@@ -240,13 +240,21 @@ ReadStatus FreeRead::token(std::string_view& tok) {
       have_ = true;
       pos_ = 0;
     }
-    while (pos_ < line_.size() && isSep(line_[pos_])) ++pos_;
-    if (pos_ < line_.size()) break;
+    const char* p = line_.data();
+    const size_t n = line_.size();
+    size_t at = pos_;
+    while (at < n && isSep(p[at])) ++at;
+    pos_ = at;
+    if (at < n) break;
     have_ = false;  // line used up: the read goes on on the next one
   }
-  size_t start = pos_;
-  while (pos_ < line_.size() && !isSep(line_[pos_])) ++pos_;
-  tok = line_.substr(start, pos_ - start);
+  const char* p = line_.data();
+  const size_t n = line_.size();
+  const size_t start = pos_;
+  size_t at = start;
+  while (at < n && !isSep(p[at])) ++at;
+  pos_ = at;
+  tok = std::string_view(p + start, at - start);
   return kReadOk;
 }
 

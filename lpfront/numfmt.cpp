@@ -57,7 +57,7 @@ int digitCount(std::uint64_t v) {
 // Writes the decimal digits of v backwards, ending just before end, n of
 // them (leading zeros included); returns where they start.
 template <class U>
-char* putDigitsBack(char* end, U& v, int n) {
+[[gnu::always_inline]] inline char* putDigitsBack(char* end, U& v, int n) {
   for (; n >= 2; n -= 2) {
     unsigned r = static_cast<unsigned>(v % 100);
     v /= 100;
@@ -159,7 +159,7 @@ int printfExp(char* buf, double x, int prec) {
 // fmtFixed of a finite x with 0 <= d <= 19 and |x| 10^d below 2^64 after
 // rounding: writes the field and returns true; false (nothing written) when
 // the value is outside that range.
-bool fixedFast(Field& f, double x, int w, int d) {
+[[gnu::always_inline]] inline bool fixedFast(Field& f, double x, int w, int d) {
   std::uint64_t q;  // |x| 10^d, halves rounded away from zero
   if (x == 0.0) {
     q = 0;
@@ -199,7 +199,12 @@ bool fixedFast(Field& f, double x, int w, int d) {
     std::memset(f.s + 0, ' ', static_cast<size_t>(pad));
   }
   char* end = f.s + pad + len;
-  if (q >> 32) {
+  if (q == 0) {
+    // "0." and d zeros, or "." and d zeros without the zero in front.
+    static constexpr char kZeros[] = "0.0000000000000000000";
+    const int n = ni + 1 + d;
+    std::memcpy(end - n, kZeros + 1 - ni, static_cast<size_t>(n));
+  } else if (q >> 32) {
     char* p = putDigitsBack(end, q, d);
     *--p = '.';
     putDigitsBack(p, q, ni);
@@ -214,30 +219,8 @@ bool fixedFast(Field& f, double x, int w, int d) {
   return true;
 }
 
-}  // namespace
-
-Field fmtInt(long long v, int w) {
-  Field f;
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  int n = static_cast<int>(r.ptr - buf);
-  int cap = w > kFieldMax ? kFieldMax : w;
-  int pad = cap > n ? cap - n : 0;
-  std::memset(f.s + 0, ' ', static_cast<size_t>(pad));
-  std::memcpy(f.s + pad, buf, static_cast<size_t>(n));
-  f.len = pad + n;
-  return f;
-}
-
-Field fmtFixed(double x, int w, int d) {
-  Field f;
-  if (x == 0.0) x = 0.0;  // no sign for a zero
-  if (d < 0) d = 0;
-  if (!std::isfinite(x)) {
-    putNonFinite(f, x, w);
-    return f;
-  }
-  if (d <= 19 && fixedFast(f, x, w, d)) return f;
+// fmtFixed of what fixedFast leaves: a finite x, d >= 0.
+[[gnu::noinline]] void fixedWide(Field& f, double x, int w, int d) {
   // Decimals beyond what the field holds would be cut off anyway.
   if (d > kFieldMax) d = kFieldMax;
   char text[kWideText];
@@ -276,6 +259,31 @@ Field fmtFixed(double x, int w, int d) {
   }
   if (f.len > w) dropLeadingZero(f);
   alignRight(f, w);
+}
+
+}  // namespace
+
+Field fmtInt(long long v, int w) {
+  Field f;
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  int n = static_cast<int>(r.ptr - buf);
+  int cap = w > kFieldMax ? kFieldMax : w;
+  int pad = cap > n ? cap - n : 0;
+  std::memset(f.s + 0, ' ', static_cast<size_t>(pad));
+  std::memcpy(f.s + pad, buf, static_cast<size_t>(n));
+  f.len = pad + n;
+  return f;
+}
+
+Field fmtFixed(double x, int w, int d) {
+  Field f;
+  if (x == 0.0) x = 0.0;  // no sign for a zero
+  if (d < 0) d = 0;
+  if (!std::isfinite(x))
+    putNonFinite(f, x, w);
+  else if (d > 19 || !fixedFast(f, x, w, d))
+    fixedWide(f, x, w, d);
   return f;
 }
 

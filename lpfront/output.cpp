@@ -109,21 +109,6 @@ void Channel::emitRawSlow(const char* p, size_t n) {
   }
 }
 
-namespace {
-// True when no byte of s has the high bit set (plain ASCII).
-bool isAscii(std::string_view s) {
-  const char* p = s.data();
-  size_t n = s.size();
-  for (; n >= 8; p += 8, n -= 8) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    if (w & 0x8080808080808080ULL) return false;
-  }
-  for (; n > 0; ++p, --n)
-    if (static_cast<unsigned char>(*p) & 0x80) return false;
-  return true;
-}
-}  // namespace
 
 void Channel::emit(std::string_view utf8) {
   // ASCII is the same in both character sets.
@@ -212,7 +197,7 @@ FreeForm Channel::free() { return FreeForm(target()); }
 
 void Channel::ff(std::string_view text) { FreeForm(target()).t(text); }
 
-Channel& Channel::put(std::string_view text) {
+Channel& Channel::putSlow(std::string_view text) {
   if (kind_ == Kind::Forward) {
     fwd_->put(text);
     return *this;
@@ -222,7 +207,7 @@ Channel& Channel::put(std::string_view text) {
   return *this;
 }
 
-Channel& Channel::putAscii(const char* p, size_t n) {
+Channel& Channel::putAsciiSlow(const char* p, size_t n) {
   if (kind_ == Kind::Forward) {
     fwd_->putAscii(p, n);
     return *this;
@@ -232,10 +217,9 @@ Channel& Channel::putAscii(const char* p, size_t n) {
   return *this;
 }
 
-Channel& Channel::blanks(int k) {
-  static constexpr char kSpaces[] = "                                                                ";
+Channel& Channel::blanksSlow(int k) {
   while (k > 0) {
-    int n = k < 64 ? k : 64;
+    int n = k < kSpaceRun ? k : kSpaceRun;
     putAscii(kSpaces, static_cast<size_t>(n));
     k -= n;
   }

@@ -38,6 +38,8 @@ inline double tolerance(int NDMAX) { return NDMAX <= 308 ? 0.5 / kPowersOfTen[ND
 
 // NDECIM once NDMAX >= 0 is known, with tol = tolerance(NDMAX).
 inline int decimalsNeeded(double f, int NDMAX, double tol) {
+  // A whole number needs no decimals (unless nothing is within tolerance).
+  if (f == 0.0 && tol > 0.0) return 0;
   // From k = 309 on 10^k is infinite: no k matches.
   const int last = NDMAX < 308 ? NDMAX : 308;
   for (int k = 0; k <= last; ++k) {
