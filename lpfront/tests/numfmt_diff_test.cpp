@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "lpfront/datafile.h"
 #include "lpfront/input.h"
 #include "lpfront/numfmt.h"
 #include "lpfront/tests/numfmt_reference.h"
@@ -400,6 +401,30 @@ TEST(NumfmtDiff, ReadingNumbers) {
   compareRead(diffs, std::string(512, '1'));
   compareRead(diffs, "0." + std::string(509, '0'));
   compareRead(diffs, "1" + std::string(400, '0') + "e-700");
+}
+
+// The bi column of the labelled layout: a value without a point carries 15
+// decimals (or as many as asked).
+TEST(NumfmtDiff, ReadingFixedColumns) {
+  Diffs diffs("fixedReal");
+  std::mt19937_64 rng(23);
+  const char* alphabet = "0123456789";
+  for (int k = 0; k < 200000; ++k) {
+    std::string t;
+    if (rng() % 3 == 0) t += "+-"[rng() % 2];
+    int len = static_cast<int>(rng() % 22);
+    for (int i = 0; i < len; ++i) t += rng() % 6 == 0 ? ' ' : alphabet[rng() % 10];
+    if (rng() % 4 == 0) t.insert(t.size() / 2, ".");
+    if (rng() % 3 == 0) t += std::string(1, "EeDd"[rng() % 4]) + std::to_string(rng() % 40) ;
+    if (rng() % 20 == 0) t += "x";
+    int implied = static_cast<int>(rng() % 20);
+    double a = -7.0, b = -7.0;
+    bool ra = lp::fixedReal(t, implied, a), rb = ref::fixedReal(t, implied, b);
+    diffs.check(ra == rb && std::memcmp(&a, &b, sizeof a) == 0, [&] {
+      return "fixedReal(\"" + t + "\", " + std::to_string(implied) + "): " +
+             (ra ? hex(a) : "refused") + " was " + (rb ? hex(b) : "refused");
+    });
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The number layouts, column widths and number reader as they were written
 // with snprintf, strtod, pow and log10: the reference of numfmt_diff_test.
-// Kept as they stood; only the names live in the namespace ref.
+// Kept as they stood; only the names live in the namespace ref (and parseInt,
+// unchanged, is lp's).
 #pragma once
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "lpfront/input.h"
 #include "lpfront/numfmt.h"
 #include "lpfront/widths.h"
 
@@ -317,6 +319,30 @@ inline bool parseReal(std::string_view tok, double& v) {
   if (!std::isfinite(x)) return false;
   v = x;
   return true;
+}
+
+
+inline bool fixedReal(std::string_view field, int implied, double& v) {
+  char tok[128];
+  size_t n = 0;
+  for (char ch : field) {
+    if (ch == ' ') continue;
+    if (n == sizeof tok) return false;
+    tok[n++] = ch;
+  }
+  if (n == 0) return false;
+  std::string_view t(tok, n);
+  if (t.find('.') != std::string_view::npos) return parseReal(t, v);
+  // No point: the digits carry `implied` decimals.
+  size_t ex = t.find_first_of("DdEe");
+  int e = 0;
+  if (ex != std::string_view::npos && !lp::parseInt(t.substr(ex + 1), e)) return false;
+  std::string_view mant = t.substr(0, ex);
+  char scaled[sizeof tok + 32];
+  int len = std::snprintf(scaled, sizeof scaled, "%.*se%lld", static_cast<int>(mant.size()),
+                          mant.data(), static_cast<long long>(e) - implied);
+  if (len <= 0 || len >= static_cast<int>(sizeof scaled)) return false;
+  return parseReal(std::string_view(scaled, static_cast<size_t>(len)), v);
 }
 
 }  // namespace ref
