@@ -200,7 +200,19 @@ median() {
   sort -g "$1" | awk '{ v[NR] = $1 } END { printf "%.6g\n", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-printf 'Whole runs, %d interleaved rounds: median time in ms; ratio = median of the per-round ratios to glpsol\n\n' "$rounds"
+printf 'Whole runs, %d interleaved rounds: median time in ms; ratio = median of the per-round ratios to glpsol\n' "$rounds"
+# What starting any program costs here, for reading the figures below.
+cd "$tmp"
+: >"$tmp/true.times"
+for ((r = 0; r < rounds; r++)); do
+  t0=$EPOCHREALTIME
+  "$(type -P true)" </dev/null >/dev/null 2>&1
+  t1=$EPOCHREALTIME
+  echo "$(($(to_us "$t1") - $(to_us "$t0")))" >>"$tmp/true.times"
+done
+cd "$root"
+printf 'Starting a program that does nothing (true): median %.3f\n\n' \
+  "$(awk -v t="$(median "$tmp/true.times")" 'BEGIN { print t / 1000 }')"
 printf '%-10s %5s %3s %3s %4s  %-16s %9s %7s  %s\n' problem level n m cols program median ratio z
 while read -r name n m pcols dcols; do
   cols=$pcols
