@@ -145,13 +145,13 @@ void putNonFinite(Field& f, double x, int w) {
 // The text of printf's "%.*f" (prec decimals) of a finite x: buf holds at
 // least kWideText characters.  Returns its length.
 constexpr int kWideText = 1 + 309 + 1 + kFieldMax + 2 + 16;
-int printfFixed(char* buf, double x, int prec) {
+int fixedText(char* buf, double x, int prec) {
   auto r = std::to_chars(buf, buf + kWideText, x, std::chars_format::fixed, prec);
   return static_cast<int>(r.ptr - buf);
 }
 
 // The text of printf's "%.*e" (prec decimals) of a finite x into buf[96].
-int printfExp(char* buf, double x, int prec) {
+int expText(char* buf, double x, int prec) {
   auto r = std::to_chars(buf, buf + 96, x, std::chars_format::scientific, prec);
   return static_cast<int>(r.ptr - buf);
 }
@@ -229,7 +229,7 @@ int printfExp(char* buf, double x, int prec) {
     // the 5 and carry one unit of the last decimal away from zero.  A text
     // that does not fit in the field leaves only its first three characters
     // (it cannot be shorter: "d.5" at least).
-    int n = printfFixed(text, x, d + 1);
+    int n = fixedText(text, x, d + 1);
     f.len = n;
     if (f.len < 3 || f.len >= kFieldMax - 1) f.len = 3;
     std::memcpy(f.s, text, static_cast<size_t>(f.len));
@@ -251,7 +251,7 @@ int printfExp(char* buf, double x, int prec) {
       ++f.len;
     }
   } else {
-    int n = printfFixed(text, x, d);
+    int n = fixedText(text, x, d);
     if (d == 0) text[n++] = '.';  // the point even with no decimals
     // What does not fit in the field is cut off.
     f.len = n >= kFieldMax ? kFieldMax - 1 : n;
@@ -306,11 +306,11 @@ Field fmtExp(double x, int w, int d, char letter) {
     // decimal exponent is that of |x| rounded to 17 digits.
     char buf[96];
     double ax = std::fabs(x);
-    int n = printfExp(buf, ax, 16);
+    int n = expText(buf, ax, 16);
     int e0 = 0;
     std::from_chars(buf + (buf[19] == '+' ? 20 : 19), buf + n, e0);  // D.DDDDDDDDDDDDDDDDe[+-]XX
     if (isTieAt(ax, e0 + 1 - d)) ax = std::nextafter(ax, INFINITY);
-    n = printfExp(buf, ax, d - 1);
+    n = expText(buf, ax, d - 1);
     // buf: D[.DDD]e±XX
     int k = 0, at = 0;
     for (; at < n && buf[at] != 'e'; ++at)
@@ -355,7 +355,7 @@ Field fmtFreeReal(double x) {
   }
   // |x| to 16 significant digits: D.DDDDDDDDDDDDDDDe[+-]XX[X].
   char buf[96];
-  int n = printfExp(buf, std::fabs(x), 15);
+  int n = expText(buf, std::fabs(x), 15);
   char dig[16];
   dig[0] = buf[0];
   std::memcpy(dig + 1, buf + 2, 15);
