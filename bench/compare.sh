@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
 # Times whole runs of the solver programs beside glpsol on the benchmark
-# problems (written by bench_gen), and prints for each program its run time
-# and the ratio to glpsol on the same problem.
+# problems (written by bench_gen), at report level 0 on every problem and at
+# report level 3 on the 40-variable, 20-row problems (le40x20; dual40x20 for
+# dual_simplex), and prints for each program the median of its run times and
+# the median of its per-round ratios to glpsol.
 #
-# Usage: bench/compare.sh [RUNS]
-#   RUNS    runs of each program on each problem (default 20)
+# Usage: bench/compare.sh [ROUNDS]
+#   ROUNDS  rounds of runs (default 20)
 #   BUILD   environment: the build folder to use (default build/ of the
 #           checkout; configured and built here when needed)
 #
+# The runs are interleaved: each round runs glpsol and then every program
+# once on a problem, for every problem and level in turn (every other round
+# in the reverse order), so that a slower or faster stretch of the machine
+# touches all of them alike.  A program's ratio in a round is its time over
+# glpsol's time in that same round; the table shows the median of those
+# ratios.
+#
 # Each program runs in a folder of its own, on a copy of the data file named
-# data.dat, with standard input from /dev/null and its screen discarded:
+# data.dat, with its screen discarded:
 #   tableau_simplex, revised_simplex, penalty_simplex:  PROG data.dat res.res
-#   dual_simplex (labelled layout):  dual_simplex data.dat N N S S S
+#     (report level 0 as written by bench_gen; level 3: the IRP line set to 3)
+#   dual_simplex (labelled layout), level 0:  dual_simplex data.dat N N S S N,
+#     "N" typed for the last table; level 3: dual_simplex data.dat N S S S S,
+#     "S" typed for the results of every iteration
 #   glpsol:  glpsol --lp NAME.lp -o sol.txt
 # glpsol deletes its output file before it writes it, so it is never given
 # /dev/null (run as root that removes the device): its solution report goes
@@ -23,9 +35,9 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build}
-runs=${1:-20}
-case $runs in
-  '' | *[!0-9]* | 0) echo "compare.sh: RUNS must be a positive whole number" >&2; exit 2 ;;
+rounds=${1:-20}
+case $rounds in
+  '' | *[!0-9]* | 0) echo "compare.sh: ROUNDS must be a positive whole number" >&2; exit 2 ;;
 esac
 
 if [ ! -c /dev/null ]; then
@@ -70,25 +82,6 @@ probs=$tmp/problems
 # to_us T: EPOCHREALTIME (seconds with six decimals) in microseconds.
 to_us() { local t=${1//[.,]/}; echo $((10#$t)); }
 
-# time_runs CMD...: runs CMD $runs times in the current folder and prints
-# "median mean failed": milliseconds, and the number of runs that did not
-# end with status 0.
-time_runs() {
-  local i t0 t1 failed=0 list=()
-  for ((i = 0; i < runs; i++)); do
-    t0=$EPOCHREALTIME
-    "$@" </dev/null >/dev/null 2>&1 || failed=$((failed + 1))
-    t1=$EPOCHREALTIME
-    list+=($(($(to_us "$t1") - $(to_us "$t0"))))
-  done
-  printf '%s\n' "${list[@]}" | sort -n | awk -v failed="$failed" '
-    { v[NR] = $1; s += $1 }
-    END {
-      med = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-      printf "%.3f %.3f %d\n", med / 1000, s / NR / 1000, failed
-    }'
-}
-
 # z_of FILE: the z of a results file (" z min = " or the named value
 # "  z  max  ").
 z_of() { grep -a -m1 -E '^ +z +(min|max) *=' "$1" | sed 's/.*= *//' | awk '{ print $1 }'; }
@@ -101,64 +94,149 @@ same_z() {
   }'
 }
 
-printf 'Whole runs: median and mean of %d runs in ms; ratio = median / median of glpsol\n' "$runs"
-# What starting any program costs here, for reading the figures below.
-cd "$tmp"
-read -r tmed tmean tfail < <(time_runs "$(type -P true)")
-printf 'Starting a program that does nothing (true): median %s, mean %s\n\n' "$tmed" "$tmean"
-printf '%-10s %3s %3s %4s  %-16s %9s %9s %7s  %s\n' problem n m cols program median mean ratio z
+# with_level FILE LEVEL: a plain-layout file with its IRP line set to LEVEL
+# (the last line; the one before it in a penalty_simplex file).
+with_level() {
+  awk -v lvl="$2" -v pen="$3" '{ line[NR] = $0 } END {
+    at = pen ? NR - 1 : NR
+    for (i = 1; i <= NR; i++) print (i == at ? "    " lvl : line[i])
+  }' "$1"
+}
+
+# The runs: one line each in $tmp/jobs, "key dir stdin exe args...".  Key
+# NAME/LEVEL/PROG; the glpsol line of a problem comes first, its programs
+# after it.
+jobs=$tmp/jobs
+: >"$jobs"
 status=0
+declare -A gz_of
+add_job() { # key dir input exe args...
+  local key=$1 dir=$2 input=$3
+  shift 3
+  printf '%s %s %s %s\n' "$key" "$dir" "$input" "$*" >>"$jobs"
+}
 while read -r name n m pcols dcols; do
-  # glpsol: its optimum and its time.
+  levels=(0)
+  case $name in le40x20 | dual40x20) levels=(0 3) ;; esac
   gdir=$tmp/run-$name-glpsol
   mkdir -p "$gdir"
   cp "$probs/$name.lp" "$gdir/"
-  cd "$gdir"
-  glpsol --lp "$name.lp" -o sol.txt >/dev/null 2>&1 || true
-  gz=$(awk '/^Objective:/ { print $4; exit }' sol.txt)
-  read -r gmed gmean gfail < <(time_runs glpsol --lp "$name.lp" -o sol.txt)
-  cols=$pcols
-  [ "$cols" = 0 ] && cols=$dcols
-  note=""
-  if [ -z "$gz" ] || [ "$gfail" -ne 0 ]; then
-    note="  GLPSOL FAILED"
-    status=1
-  fi
-  printf '%-10s %3d %3d %4d  %-16s %9s %9s %7s  %s%s\n' "$name" "$n" "$m" "$cols" glpsol "$gmed" "$gmean" 1.00 "$gz" "$note"
-
-  list=()
-  [ "$pcols" != 0 ] && list+=("${programs[@]}")
-  [ "$dcols" != 0 ] && list+=(dual_simplex)
-  for prog in "${list[@]}"; do
-    dir=$tmp/run-$name-$prog
-    mkdir -p "$dir"
-    cd "$dir"
-    exe=$(bin_of "$prog")
-    case $prog in
-      penalty_simplex) cp "$probs/$name.pen.dat" data.dat; args=(data.dat res.res); res=res.res ;;
-      dual_simplex) cp "$probs/$name.lab.dat" data.dat; args=(data.dat N N S S S); res=data.res ;;
-      *) cp "$probs/$name.dat" data.dat; args=(data.dat res.res); res=res.res ;;
-    esac
-    rc=0
-    "$exe" "${args[@]}" </dev/null >screen.txt 2>&1 || rc=$?
-    z=$(z_of "$res" 2>/dev/null || true)
-    note=""
-    if [ "$rc" -ne 0 ]; then
-      note="  EXIT STATUS $rc (see the screen below)"
-      status=1
-    elif ! same_z "$z" "$gz"; then
-      note="  DIFFERS FROM GLPSOL"
-      status=1
-    fi
-    read -r med mean fail < <(time_runs "$exe" "${args[@]}")
-    if [ "$fail" -ne 0 ] && [ -z "$note" ]; then
-      note="  $fail TIMED RUNS FAILED"
-      status=1
-    fi
-    ratio=$(awk -v a="$med" -v b="$gmed" 'BEGIN { printf "%.2f", (b > 0) ? a / b : 0 }')
-    printf '%-10s %3s %3s %4s  %-16s %9s %9s %7s  %s%s\n' "" "" "" "" "$prog" "$med" "$mean" "$ratio" "$z" "$note"
-    if [ "$rc" -ne 0 ]; then tail -5 screen.txt | sed 's/^/      | /'; fi
+  (cd "$gdir" && glpsol --lp "$name.lp" -o sol.txt >/dev/null 2>&1) || true
+  gz_of[$name]=$(awk '/^Objective:/ { print $4; exit }' "$gdir/sol.txt")
+  for level in "${levels[@]}"; do
+    list=()
+    [ "$pcols" != 0 ] && list+=("${programs[@]}")
+    [ "$dcols" != 0 ] && list+=(dual_simplex)
+    add_job "$name/$level/glpsol" "$gdir" /dev/null "$(type -P glpsol) --lp $name.lp -o sol.txt"
+    for prog in "${list[@]}"; do
+      dir=$tmp/run-$name-$level-$prog
+      mkdir -p "$dir"
+      exe=$(bin_of "$prog")
+      input=/dev/null
+      case $prog in
+        penalty_simplex) with_level "$probs/$name.pen.dat" "$level" 1 >"$dir/data.dat"; args="data.dat res.res" ;;
+        dual_simplex)
+          cp "$probs/$name.lab.dat" "$dir/data.dat"
+          if [ "$level" = 3 ]; then
+            args="data.dat N S S S S"; printf 'S\n' >"$dir/in.txt"
+          else
+            args="data.dat N N S S N"; printf 'N\n' >"$dir/in.txt"
+          fi
+          input=$dir/in.txt ;;
+        *) with_level "$probs/$name.dat" "$level" 0 >"$dir/data.dat"; args="data.dat res.res" ;;
+      esac
+      add_job "$name/$level/$prog" "$dir" "$input" "$exe $args"
+    done
   done
 done <"$probs/index.txt"
+
+# A first run of each: exit status and z.
+declare -A note_of
+while read -r key dir input cmd; do
+  IFS=/ read -r name level prog <<<"$key"
+  cd "$dir"
+  rc=0
+  $cmd <"$input" >screen.txt 2>&1 || rc=$?
+  note=""
+  if [ "$prog" = glpsol ]; then
+    if [ -z "${gz_of[$name]}" ] || [ "$rc" -ne 0 ]; then note="  GLPSOL FAILED"; fi
+  else
+    res=res.res
+    [ "$prog" = dual_simplex ] && res=data.res
+    z=$(z_of "$res" 2>/dev/null || true)
+    if [ "$rc" -ne 0 ]; then
+      note="  EXIT STATUS $rc: $(tail -1 screen.txt)"
+    elif ! same_z "$z" "${gz_of[$name]}"; then
+      note="  DIFFERS FROM GLPSOL ($z)"
+    fi
+  fi
+  [ -n "$note" ] && status=1
+  note_of[$key]=$note
+done <"$jobs"
+
+# The rounds.  times/KEY: one line per round, microseconds.
+mkdir -p "$tmp/times"
+mapfile -t lines <"$jobs"
+count=${#lines[@]}
+declare -A failed_of
+for ((r = 0; r < rounds; r++)); do
+  for ((k = 0; k < count; k++)); do
+    idx=$k
+    # Every other round the other way round; a problem's glpsol line still
+    # comes before or after all of its programs, as the order requires.
+    ((r % 2)) && idx=$((count - 1 - k))
+    read -r key dir input cmd <<<"${lines[$idx]}"
+    cd "$dir"
+    t0=$EPOCHREALTIME
+    $cmd <"$input" >/dev/null 2>&1 || failed_of[$key]=$((${failed_of[$key]:-0} + 1))
+    t1=$EPOCHREALTIME
+    echo "$(($(to_us "$t1") - $(to_us "$t0")))" >>"$tmp/times/${key//\//_}"
+  done
+done
 cd "$root"
+
+# median FILE: the median of a column of numbers.
+median() {
+  sort -g "$1" | awk '{ v[NR] = $1 } END { printf "%.6g\n", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+printf 'Whole runs, %d interleaved rounds: median time in ms; ratio = median of the per-round ratios to glpsol\n' "$rounds"
+# What starting any program costs here, for reading the figures below.
+cd "$tmp"
+: >"$tmp/true.times"
+for ((r = 0; r < rounds; r++)); do
+  t0=$EPOCHREALTIME
+  "$(type -P true)" </dev/null >/dev/null 2>&1
+  t1=$EPOCHREALTIME
+  echo "$(($(to_us "$t1") - $(to_us "$t0")))" >>"$tmp/true.times"
+done
+cd "$root"
+printf 'Starting a program that does nothing (true): median %.3f\n\n' \
+  "$(awk -v t="$(median "$tmp/true.times")" 'BEGIN { print t / 1000 }')"
+printf '%-10s %5s %3s %3s %4s  %-16s %9s %7s  %s\n' problem level n m cols program median ratio z
+while read -r name n m pcols dcols; do
+  cols=$pcols
+  [ "$cols" = 0 ] && cols=$dcols
+  for level in 0 3; do
+    [ -f "$tmp/times/${name}_${level}_glpsol" ] || continue
+    g=$tmp/times/${name}_${level}_glpsol
+    gmed=$(median "$g")
+    printf '%-10s %5s %3d %3d %4d  %-16s %9.3f %7s  %s%s\n' "$name" "$level" "$n" "$m" "$cols" glpsol \
+      "$(awk -v t="$gmed" 'BEGIN { print t / 1000 }')" 1.00 "${gz_of[$name]}" "${note_of[$name/$level/glpsol]}"
+    for f in "$tmp/times/${name}_${level}_"*; do
+      prog=${f##*/${name}_${level}_}
+      [ "$prog" = glpsol ] && continue
+      key=$name/$level/$prog
+      med=$(median "$f")
+      ratio=$(paste "$f" "$g" | awk '{ print ($2 > 0) ? $1 / $2 : 0 }' >"$tmp/ratio" && median "$tmp/ratio")
+      note=${note_of[$key]}
+      if [ -n "${failed_of[$key]:-}" ] && [ -z "$note" ]; then
+        note="  ${failed_of[$key]} TIMED RUNS FAILED"
+        status=1
+      fi
+      printf '%-10s %5s %3s %3s %4s  %-16s %9.3f %7.2f%s\n' "" "" "" "" "" "$prog" \
+        "$(awk -v t="$med" 'BEGIN { print t / 1000 }')" "$ratio" "$note"
+    done
+  done
+done <"$probs/index.txt"
 exit $status

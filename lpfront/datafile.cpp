@@ -598,11 +598,14 @@ bool fixedReal(std::string_view field, int implied, double& v) {
   int e = 0;
   if (ex != std::string_view::npos && !parseInt(t.substr(ex + 1), e)) return false;
   std::string_view mant = t.substr(0, ex);
+  // The digits with the exponent less the implied decimals: "MANTeEXP".
   char scaled[sizeof tok + 32];
-  int len = std::snprintf(scaled, sizeof scaled, "%.*se%lld", static_cast<int>(mant.size()),
-                          mant.data(), static_cast<long long>(e) - implied);
-  if (len <= 0 || len >= static_cast<int>(sizeof scaled)) return false;
-  return parseReal(std::string_view(scaled, static_cast<size_t>(len)), v);
+  std::memcpy(scaled, mant.data(), mant.size());
+  size_t len = mant.size();
+  scaled[len++] = 'e';
+  auto r = std::to_chars(scaled + len, scaled + sizeof scaled, static_cast<long long>(e) - implied);
+  len = static_cast<size_t>(r.ptr - scaled);
+  return parseReal(std::string_view(scaled, len), v);
 }
 
 // LEEDAT_DUAL: reads a problem in the labelled layout, acknowledging every

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -89,22 +91,37 @@ bool LineInput::fill() {
 bool LineInput::getLine(std::string_view& line) {
   size_t n = 0;
   bool any = false;
-  bool lineEnd = false;
   tooLong_ = false;
   char* const out = line_.get();
-  while (!lineEnd) {
+  const size_t room = static_cast<size_t>(kLineMax);
+  for (;;) {
     if (pos_ == len_ && !fill()) break;
     any = true;
-    if (n == static_cast<size_t>(kLineMax)) {
+    if (n == room) {
+      if (buf_[pos_] == '\n') {  // a line of exactly kLineMax bytes
+        ++pos_;
+        break;
+      }
       // Cut here; the rest (maybe endless, as /dev/zero) is left unread.
       tooLong_ = true;
       break;
     }
-    char ch = buf_[pos_++];
-    if (ch == '\n')
-      lineEnd = true;
-    else
-      out[n++] = ch;
+    // Up to the line end, or all the buffer holds, or the room left.
+    const char* from = buf_ + pos_;
+    const size_t avail = len_ - pos_;
+    const char* nl = static_cast<const char*>(std::memchr(from, '\n', avail));
+    size_t take = nl ? static_cast<size_t>(nl - from) : avail;
+    if (take > room - n) {
+      take = room - n;
+      nl = nullptr;
+    }
+    std::memcpy(out + n, from, take);
+    n += take;
+    pos_ += take;
+    if (nl) {
+      ++pos_;
+      break;
+    }
   }
   if (!any) return false;
   if (tooLong_ && endAtLong_) {
@@ -123,6 +140,10 @@ bool LineInput::getLine(std::string_view& line) {
 namespace {
 bool isSep(char ch) { return ch == ' ' || ch == '\t' || ch == ','; }
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+// 10^0 .. 10^22, every one exact in a double.
+constexpr double kExactTens[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 }  // namespace
 
 bool parseInt(std::string_view tok, int& v) {
@@ -144,32 +165,95 @@ bool parseInt(std::string_view tok, int& v) {
 
 bool parseReal(std::string_view tok, double& v) {
   // [+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)([EeDd][+-]?[0-9]+)?
-  char buf[512];
-  if (tok.size() >= sizeof buf) return false;
+  if (tok.size() >= 512) return false;
   size_t i = 0, n = tok.size();
-  if (i < n && (tok[i] == '+' || tok[i] == '-')) ++i;
+  bool negative = false;
+  if (i < n && (tok[i] == '+' || tok[i] == '-')) negative = tok[i++] == '-';
+  const size_t numberAt = i;
   size_t intDigits = 0, fracDigits = 0;
-  while (i < n && isDigit(tok[i])) ++i, ++intDigits;
+  // The digits as one whole number, while it has at most 19 significant
+  // digits (leading zeros do not count).
+  std::uint64_t whole = 0;
+  int significant = 0;
+  bool manyDigits = false;
+  auto digit = [&](char ch) {
+    if (whole == 0 && ch == '0') return;
+    if (significant == 19) {
+      manyDigits = true;
+      return;
+    }
+    whole = whole * 10 + static_cast<unsigned>(ch - '0');
+    ++significant;
+  };
+  size_t intFrom = i;
+  while (i < n && isDigit(tok[i])) digit(tok[i++]), ++intDigits;
+  size_t fracFrom = i;
   if (i < n && tok[i] == '.') {
-    ++i;
-    while (i < n && isDigit(tok[i])) ++i, ++fracDigits;
+    fracFrom = ++i;
+    while (i < n && isDigit(tok[i])) digit(tok[i++]), ++fracDigits;
   }
   if (intDigits == 0 && fracDigits == 0) return false;
   size_t expAt = n;
+  long long expValue = 0;  // kept within +-10^12: enough to tell the side of the range
+  bool expNegative = false;
   if (i < n && (tok[i] == 'E' || tok[i] == 'e' || tok[i] == 'D' || tok[i] == 'd')) {
     expAt = i++;
-    if (i < n && (tok[i] == '+' || tok[i] == '-')) ++i;
+    if (i < n && (tok[i] == '+' || tok[i] == '-')) expNegative = tok[i++] == '-';
     size_t expDigits = 0;
-    while (i < n && isDigit(tok[i])) ++i, ++expDigits;
+    for (; i < n && isDigit(tok[i]); ++i, ++expDigits)
+      if (expValue < 1000000000000LL) expValue = expValue * 10 + (tok[i] - '0');
     if (expDigits == 0) return false;
   }
   if (i != n) return false;
-  std::memcpy(buf, tok.data(), n);
-  buf[n] = '\0';
-  if (expAt < n) buf[expAt] = 'e';
-  char* endp = nullptr;
-  errno = 0;
-  double x = std::strtod(buf, &endp);
+  // A whole number below 2^53 times or over a power of ten up to 10^22:
+  // both exact, so one rounding gives the nearest double.
+  const long long scale =
+      (expNegative ? -expValue : expValue) - static_cast<long long>(fracDigits);
+  if (!manyDigits && whole <= (1ULL << 53) && scale >= -22 && scale <= 22) {
+    double x = static_cast<double>(whole);
+    if (scale >= 0)
+      x *= kExactTens[scale];
+    else
+      x /= kExactTens[-scale];
+    v = negative ? -x : x;
+    return true;
+  }
+  if (!manyDigits && whole == 0) {
+    v = negative ? -0.0 : 0.0;
+    return true;
+  }
+  // from_chars reads the number without a leading '+' and with the exponent
+  // letter E or e: a D exponent is read from a copy with an e.
+  const char* first = tok.data() + (negative ? numberAt - 1 : numberAt);
+  const char* last = tok.data() + n;
+  char copy[512];
+  if (expAt < n && (tok[expAt] == 'D' || tok[expAt] == 'd')) {
+    size_t len = static_cast<size_t>(last - first);
+    std::memcpy(copy, first, len);
+    copy[expAt - static_cast<size_t>(first - tok.data())] = 'e';
+    first = copy;
+    last = copy + len;
+  }
+  double x = 0.0;
+  auto r = std::from_chars(first, last, x);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Beyond the doubles: too large is no number, too small is a zero of its
+    // sign.  Which side: the decimal exponent of the first nonzero digit.
+    long long lead = 0;
+    size_t k = intFrom;
+    while (k < intFrom + intDigits && tok[k] == '0') ++k;
+    if (k < intFrom + intDigits) {
+      lead = static_cast<long long>(intFrom + intDigits - k);
+    } else {
+      k = fracFrom;
+      while (k < fracFrom + fracDigits && tok[k] == '0') ++k;
+      lead = -static_cast<long long>(k - fracFrom);
+    }
+    if (lead + (expNegative ? -expValue : expValue) > 0) return false;
+    x = negative ? -0.0 : 0.0;
+  } else if (r.ec != std::errc() || r.ptr != last) {
+    return false;
+  }
   if (!std::isfinite(x)) return false;
   v = x;
   return true;
@@ -188,13 +272,21 @@ ReadStatus FreeRead::token(std::string_view& tok) {
       have_ = true;
       pos_ = 0;
     }
-    while (pos_ < line_.size() && isSep(line_[pos_])) ++pos_;
-    if (pos_ < line_.size()) break;
+    const char* p = line_.data();
+    const size_t n = line_.size();
+    size_t at = pos_;
+    while (at < n && isSep(p[at])) ++at;
+    pos_ = at;
+    if (at < n) break;
     have_ = false;  // line used up: the read goes on on the next one
   }
-  size_t start = pos_;
-  while (pos_ < line_.size() && !isSep(line_[pos_])) ++pos_;
-  tok = line_.substr(start, pos_ - start);
+  const char* p = line_.data();
+  const size_t n = line_.size();
+  const size_t start = pos_;
+  size_t at = start;
+  while (at < n && !isSep(p[at])) ++at;
+  pos_ = at;
+  tok = std::string_view(p + start, at - start);
   return kReadOk;
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace lp {
@@ -115,7 +116,7 @@ bool Channel::close() {
   return ok_;
 }
 
-void Channel::emitRaw(const char* p, size_t n) {
+void Channel::emitRawSlow(const char* p, size_t n) {
   if (kind_ == Kind::Capture) {
     if (capture_) capture_->append(p, n);
     return;
@@ -132,8 +133,10 @@ void Channel::emitRaw(const char* p, size_t n) {
   }
 }
 
+
 void Channel::emit(std::string_view utf8) {
-  if (charset_ == Charset::Utf8) {
+  // ASCII is the same in both character sets.
+  if (charset_ == Charset::Utf8 || isAscii(utf8)) {
     emitRaw(utf8.data(), utf8.size());
     return;
   }
@@ -218,7 +221,7 @@ FreeForm Channel::free() { return FreeForm(target()); }
 
 void Channel::ff(std::string_view text) { FreeForm(target()).t(text); }
 
-Channel& Channel::put(std::string_view text) {
+Channel& Channel::putSlow(std::string_view text) {
   if (kind_ == Kind::Forward) {
     fwd_->put(text);
     return *this;
@@ -228,11 +231,20 @@ Channel& Channel::put(std::string_view text) {
   return *this;
 }
 
-Channel& Channel::blanks(int k) {
-  static constexpr char kSpaces[] = "                                                                ";
+Channel& Channel::putAsciiSlow(const char* p, size_t n) {
+  if (kind_ == Kind::Forward) {
+    fwd_->putAscii(p, n);
+    return *this;
+  }
+  if (!mid_) startLine();
+  emitRaw(p, n);
+  return *this;
+}
+
+Channel& Channel::blanksSlow(int k) {
   while (k > 0) {
-    int n = k < 64 ? k : 64;
-    put(std::string_view(kSpaces, static_cast<size_t>(n)));
+    int n = k < kSpaceRun ? k : kSpaceRun;
+    putAscii(kSpaces, static_cast<size_t>(n));
     k -= n;
   }
   if (!mid_ && kind_ != Kind::Forward) startLine();

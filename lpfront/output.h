@@ -15,6 +15,8 @@
 // Texts are UTF-8 in the source and leave in the channel's character set.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -81,9 +83,22 @@ class Channel {
   void ff(std::string_view text);
 
   // --- plain lines built in pieces ---
-  Channel& put(std::string_view text);
-  Channel& put(const Field& f) { return put(f.view()); }
-  Channel& blanks(int k);
+  Channel& put(std::string_view text) {
+    if (kind_ == Kind::Fd && mid_ && (charset_ == Charset::Utf8 || isAscii(text))) {
+      emitRaw(text.data(), text.size());
+      return *this;
+    }
+    return putSlow(text);
+  }
+  // A number's text is ASCII: it needs no conversion.
+  Channel& put(const Field& f) { return putAscii(f.s, static_cast<size_t>(f.len)); }
+  Channel& blanks(int k) {
+    if (kind_ == Kind::Fd && mid_ && k >= 0 && k <= kSpaceRun) {
+      emitRaw(kSpaces, static_cast<size_t>(k));
+      return *this;
+    }
+    return blanksSlow(k);
+  }
   void end();
 
  private:
@@ -93,7 +108,66 @@ class Channel {
   Channel& target() { return kind_ == Kind::Forward ? *fwd_ : *this; }
   void startLine();
   void emit(std::string_view utf8);
-  void emitRaw(const char* p, size_t n);
+  // Bytes as they are, into the buffer while they fit.
+  void emitRaw(const char* p, size_t n) {
+    if (kind_ == Kind::Fd && n <= sizeof buf_ - used_) {
+      copyShort(buf_ + used_, p, n);
+      used_ += n;
+      return;
+    }
+    emitRawSlow(p, n);
+  }
+  void emitRawSlow(const char* p, size_t n);
+  // Copies n bytes; the short pieces of a report line without a call.
+  static void copyShort(char* d, const char* p, size_t n) {
+    if (n > 16) {
+      std::memcpy(d, p, n);
+    } else if (n >= 8) {  // two copies of 8 bytes that overlap
+      std::uint64_t a, b;
+      std::memcpy(&a, p, 8);
+      std::memcpy(&b, p + n - 8, 8);
+      std::memcpy(d, &a, 8);
+      std::memcpy(d + n - 8, &b, 8);
+    } else if (n >= 4) {
+      std::uint32_t a, b;
+      std::memcpy(&a, p, 4);
+      std::memcpy(&b, p + n - 4, 4);
+      std::memcpy(d, &a, 4);
+      std::memcpy(d + n - 4, &b, 4);
+    } else if (n > 0) {
+      d[0] = p[0];
+      d[n / 2] = p[n / 2];
+      d[n - 1] = p[n - 1];
+    }
+  }
+  // put() of a text known to be ASCII.
+  Channel& putAscii(const char* p, size_t n) {
+    if (kind_ == Kind::Fd && mid_) {
+      emitRaw(p, n);
+      return *this;
+    }
+    return putAsciiSlow(p, n);
+  }
+  Channel& putAsciiSlow(const char* p, size_t n);
+  Channel& putSlow(std::string_view text);
+  Channel& blanksSlow(int k);
+  static constexpr int kSpaceRun = 64;
+  static constexpr char kSpaces[kSpaceRun + 1] =
+      "                                                                ";
+  // True when no byte of s has the high bit set (ASCII, the same in both
+  // character sets).
+  static bool isAscii(std::string_view s) {
+    const char* p = s.data();
+    size_t n = s.size();
+    for (; n >= 8; p += 8, n -= 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p, 8);
+      if (w & 0x8080808080808080ULL) return false;
+    }
+    for (; n > 0; ++p, --n)
+      if (static_cast<unsigned char>(*p) & 0x80) return false;
+    return true;
+  }
 
   Kind kind_ = Kind::None;
   int fd_ = -1;
