@@ -97,16 +97,17 @@ bool basisFromTable(int n, int m, int mFinal, const RowIVec& IB, const RowIVec& 
 int computeSensitivity(const LpProblem& p, const FinalBasis& fb, double EPS0, Sensitivity& s);
 
 // Writes the section " ANALISIS DE SENSIBILIDAD" into IU as plain lines: a
-// blank line, the title, a blank line, the line naming the sense, then the
-// table of the variables (header line, one line per x_j: name, basica or
-// no_basica, value, reduced cost, lowest and highest c_j), a blank line, the
-// table of the constraints (header line, one line per entered row: R<i>,
-// type, A_i x, dual value, lowest and highest b_i, and the word redundante
-// for a deleted row), and for a degenerate optimum a blank line and the note
-// that the ranges hold for the basis shown.  Numbers in fixed notation with
-// 6 decimals, each after at least one blank; unlimited ends -infinito and
-// +infinito.  When s.code is not kSensOk: the title and one line saying why
-// there is no analysis.
+// blank line, the title, a blank line, two lines saying what the reduced
+// costs and the dual values measure (changes of z min or z max), a blank
+// line, the table of the variables (header line, one line per x_j: name,
+// basica or no_basica, value, reduced cost, lowest and highest c_j), a
+// blank line, the table of the constraints (header line, one line per
+// entered row: R<i>, type, A_i x, dual value, lowest and highest b_i, and
+// the word redundante for a deleted row), and for a degenerate optimum a
+// blank line and the note that the ranges hold for the basis shown.
+// Numbers in fixed notation with 6 decimals, each after at least one blank;
+// unlimited ends -infinito and +infinito.  When s.code is not kSensOk: the
+// title and one line saying why there is no analysis.
 void writeSensitivity(Channel& IU, const Sensitivity& s);
 
 }  // namespace lp

@@ -214,12 +214,17 @@ constexpr int kWithoutDeletion = 5;
 
 class HandWorked : public ::testing::TestWithParam<HandCase> {};
 
+// EPS0 = 0 (which the dialogue accepts) leaves the round-off tolerance: the
+// same figures.
 TEST_P(HandWorked, EveryValueAsWorkedOut) {
   const HandCase& c = GetParam();
   const LpProblem p = c.problem();
-  Sensitivity s;
-  EXPECT_EQ(computeSensitivity(p, basisOf(c.basis, c.deleted), 0.000001, s), kSensOk);
-  expectAnalysis(s, *c.vars, *c.cons, c.degenerate);
+  for (double EPS0 : {0.000001, 0.0}) {
+    SCOPED_TRACE(EPS0);
+    Sensitivity s;
+    EXPECT_EQ(computeSensitivity(p, basisOf(c.basis, c.deleted), EPS0, s), kSensOk);
+    expectAnalysis(s, *c.vars, *c.cons, c.degenerate);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sensitivity, HandWorked, ::testing::ValuesIn(kHandCases),
@@ -451,6 +456,22 @@ TEST(SensitivitySection, NoAnalysisSaysWhy) {
     Sensitivity s;
     s.code = c.code;
     EXPECT_EQ(written(s), std::string("    \n ANALISIS DE SENSIBILIDAD\n") + c.line) << c.code;
+  }
+}
+
+// A cost row parallel to a constraint, max 1.9 x1 + 1.9 x2 + 0.7 x3 with
+// 1.9 x1 + 1.9 x2 + 0.7 x3 <= 14.3: every point of that face is optimal, the
+// dual value is 1 and every reduced cost 0, which in floating point comes
+// out a few units of 1e-16 away (1.9 / 1.9 is not formed exactly).  With
+// EPS0 = 0 the round-off tolerance still takes them as zero.
+TEST(Sensitivity, RoundOffIsZeroEvenWithEps0Zero) {
+  const LpProblem p = makeProblem(0, {1.9, 1.9, 0.7}, {{{1.9, 1.9, 0.7}, kLess, 14.3}});
+  for (double EPS0 : {0.000001, 0.0}) {
+    SCOPED_TRACE(EPS0);
+    Sensitivity s;
+    ASSERT_EQ(computeSensitivity(p, basisOf({X(1)}), EPS0, s), kSensOk);
+    expectAnalysis(s, {{1, 14.3 / 1.9, 0, 1.9, kInf}, {0, 0, 0, -kInf, 1.9}, {0, 0, 0, -kInf, 0.7}},
+                   {{14.3, 1, 0, kInf}}, false);
   }
 }
 
