@@ -137,13 +137,13 @@ int computeSensitivity(const LpProblem& p, const FinalBasis& fb, double EPS0, Se
   const double sgn = p.IMIN == 1 ? 1.0 : -1.0;  // optimal when sgn * d_j >= 0
 
   // The kept rows K(1..k), in entered order.
-  int K[kMaxRows + 1] = {};
+  Vec1<int, kMaxRows> K;
   int k = 0;
   for (int i = 1; i <= m; ++i) {
     s.TIPO(i) = p.TIPO(i);
     s.redundant(i) = fb.deleted(i) == 1 ? 1 : 0;
     if (s.redundant(i) == 0) {
-      K[++k] = i;
+      K(++k) = i;
     } else if (p.TIPO(i) != kEqual) {
       return fail(s, kSensBadBasis);
     }
@@ -151,8 +151,8 @@ int computeSensitivity(const LpProblem& p, const FinalBasis& fb, double EPS0, Se
   if (fb.size != k) return fail(s, kSensBadBasis);
 
   // The basic columns: their ids and the position of each id in B.
-  int id[kMaxRows + 1] = {};
-  int posOf[kIds + 1] = {};
+  Vec1<int, kMaxRows> id;
+  Vec1<int, kIds> posOf;
   for (int r = 1; r <= k; ++r) {
     const BasisColumn& bc = fb.col(r);
     int j = 0;
@@ -162,16 +162,16 @@ int computeSensitivity(const LpProblem& p, const FinalBasis& fb, double EPS0, Se
                p.TIPO(bc.index) != kEqual && s.redundant(bc.index) == 0) {
       j = n + bc.index;
     }
-    if (j == 0 || posOf[j] != 0) return fail(s, kSensBadBasis);
-    id[r] = j;
-    posOf[j] = r;
+    if (j == 0 || posOf(j) != 0) return fail(s, kSensBadBasis);
+    id(r) = j;
+    posOf(j) = r;
   }
   auto isColumn = [&](int j) { return j <= n || p.TIPO(j - n) != kEqual; };
 
   // B (kept rows x basic columns) and its inverse.
   Square B, Binv;
   for (int r = 1; r <= k; ++r)
-    for (int q = 1; q <= k; ++q) B(q, r) = entry(p, id[r], K[q]);
+    for (int q = 1; q <= k; ++q) B(q, r) = entry(p, id(r), K(q));
   if (!invert(B, k, Binv)) return fail(s, kSensSingular);
 
   // Tolerances of the sign tests: EPS0 times the size of the data.
@@ -182,58 +182,58 @@ int computeSensitivity(const LpProblem& p, const FinalBasis& fb, double EPS0, Se
   const double tolC = eps * (1.0 + bigC);
 
   // x_B = B^-1 b_K; a value within the tolerance of zero is zero.
-  double xB[kMaxRows + 1] = {};
+  Vec1<double, kMaxRows> xB;
   for (int r = 1; r <= k; ++r) {
     double v = 0.0;
-    for (int q = 1; q <= k; ++q) v += Binv(r, q) * p.b(K[q]);
+    for (int q = 1; q <= k; ++q) v += Binv(r, q) * p.b(K(q));
     if (v < -tolB) return fail(s, kSensInfeasible);
     if (v <= eps) {
       v = 0.0;
       s.degenerate = true;
     }
-    xB[r] = v;
+    xB(r) = v;
   }
 
   // Dual values y_K = c_B B^-1; a deleted row has none.
   for (int i = 1; i <= m; ++i) s.y(i) = 0.0;
   for (int q = 1; q <= k; ++q) {
     double v = 0.0;
-    for (int r = 1; r <= k; ++r) v += cost(p, id[r]) * Binv(r, q);
-    s.y(K[q]) = std::fabs(v) <= eps ? 0.0 : v;
+    for (int r = 1; r <= k; ++r) v += cost(p, id(r)) * Binv(r, q);
+    s.y(K(q)) = std::fabs(v) <= eps ? 0.0 : v;
   }
 
   // Reduced costs of every column: d_j = c_j - y a_j, 0 for the basic ones.
-  double d[kIds + 1] = {};
+  Vec1<double, kIds> d;
   for (int j = 1; j <= n + m; ++j) {
-    if (!isColumn(j) || posOf[j] != 0) continue;
+    if (!isColumn(j) || posOf(j) != 0) continue;
     double v = cost(p, j);
-    for (int q = 1; q <= k; ++q) v -= s.y(K[q]) * entry(p, j, K[q]);
+    for (int q = 1; q <= k; ++q) v -= s.y(K(q)) * entry(p, j, K(q));
     if (sgn * v < -tolC) return fail(s, kSensNotOptimal);
     if (sgn * v <= eps) v = 0.0;
-    d[j] = v;
+    d(j) = v;
   }
 
   // Values, reduced costs and cost ranges of the variables.
   for (int j = 1; j <= n; ++j) {
-    const int r = posOf[j];
+    const int r = posOf(j);
     s.basic(j) = r != 0 ? 1 : 0;
-    s.x(j) = r != 0 ? xB[r] : 0.0;
-    s.d(j) = d[j];
+    s.x(j) = r != 0 ? xB(r) : 0.0;
+    s.d(j) = d(j);
     if (r == 0) {
       // c_j may move while sgn * (d_j + delta) >= 0.
-      s.cLow(j) = p.IMIN == 1 ? p.c(j) - d[j] : -kInf;
-      s.cHigh(j) = p.IMIN == 1 ? kInf : p.c(j) - d[j];
+      s.cLow(j) = p.IMIN == 1 ? p.c(j) - d(j) : -kInf;
+      s.cHigh(j) = p.IMIN == 1 ? kInf : p.c(j) - d(j);
       continue;
     }
     // c_j + delta changes d_l into d_l - delta alpha_rl for every nonbasic
     // column l, alpha_rl = (B^-1 a_l)_r; each must keep sgn * d_l >= 0.
     double lo = -kInf, hi = kInf;
     for (int l = 1; l <= n + m; ++l) {
-      if (!isColumn(l) || posOf[l] != 0) continue;
+      if (!isColumn(l) || posOf(l) != 0) continue;
       double alpha = 0.0;
-      for (int q = 1; q <= k; ++q) alpha += Binv(r, q) * entry(p, l, K[q]);
+      for (int q = 1; q <= k; ++q) alpha += Binv(r, q) * entry(p, l, K(q));
       if (std::fabs(alpha) <= eps) continue;
-      const double ratio = d[l] / alpha;
+      const double ratio = d(l) / alpha;
       if (sgn * alpha > 0.0)
         hi = std::fmin(hi, ratio);
       else
@@ -250,14 +250,14 @@ int computeSensitivity(const LpProblem& p, const FinalBasis& fb, double EPS0, Se
     for (int r = 1; r <= k; ++r) {
       const double beta = Binv(r, q);
       if (std::fabs(beta) <= eps) continue;
-      const double ratio = -xB[r] / beta;
+      const double ratio = -xB(r) / beta;
       if (beta > 0.0)
         lo = std::fmax(lo, ratio);
       else
         hi = std::fmin(hi, ratio);
     }
-    s.bLow(K[q]) = p.b(K[q]) + lo;
-    s.bHigh(K[q]) = p.b(K[q]) + hi;
+    s.bLow(K(q)) = p.b(K(q)) + lo;
+    s.bHigh(K(q)) = p.b(K(q)) + hi;
   }
   for (int i = 1; i <= m; ++i) {
     if (s.redundant(i) == 1) {
