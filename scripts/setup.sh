@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 need=()
-for pkg in cmake g++ make libgtest-dev libblas-dev glpk-utils libbenchmark-dev; do
+for pkg in cmake g++ make libgtest-dev libblas-dev glpk-utils libbenchmark-dev libxml2-dev \
+    librsvg2-bin; do
   dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then
