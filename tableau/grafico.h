@@ -27,7 +27,9 @@
 // <circle class="vertice" data-x="..." data-y="...">, each visited point as
 // <circle class="paso" data-k="1" data-x="..." data-y="..."> (in the order
 // of visit), in the problem's coordinates; the root element carries
-// data-resultado (optimo, no-acotado, no-factible, limite, dual-rechazado).
+// data-resultado (optimo, no-acotado, no-factible, limite, dual-rechazado)
+// and the frame <rect class="marco"> the view (data-x1min, data-x1max,
+// data-x2min, data-x2max).
 #pragma once
 
 #include <string>
@@ -134,11 +136,11 @@ std::vector<PlotPoint> regionInBox(const LpProblem& p, PlotPoint reach, const Pl
 bool lineInBox(double a1, double a2, double b, const PlotBox& box, PlotPoint& from,
                PlotPoint& to);
 
-// The view of the picture: the origin, the region's vertices, every visited
-// point and the outcome's point, with a margin; the positive axis crossings
-// of the rows' lines within three times that; for an empty region every
-// crossing of two lines in x >= 0 instead; half as large again when the
-// region is unbounded.
+// The view of the picture: it holds the origin, the region's vertices, every
+// visited point and the outcome's point; also the rows' lines' positive
+// crossings of the axes that lie within three times that extent, or, for an
+// empty region, every crossing of two lines (rows and axes) in x >= 0; it is
+// half as large again when the region is unbounded, and has a margin.
 PlotBox plotView(const PlotRecord& rec, const PlotRegion& region);
 
 // Ticks at round numbers: first * step, (first + 1) * step, ... up to
