@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 need=()
 for pkg in cmake g++ make libgtest-dev libblas-dev libglpk-dev glpk-utils libbenchmark-dev \
-    groff-base man-db; do
+    groff-base man-db libxml2-dev librsvg2-bin libgmp-dev; do
   dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then
