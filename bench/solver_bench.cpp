@@ -23,7 +23,8 @@
 #include "dual/dual.h"
 #include "lpfront/lpfront.h"
 #include "revised/revised.h"
-#include "tableau/report.h"
+#include "tableau/tableau_simplex/phases.h"
+#include "tableau/tableau_simplex/report.h"
 #include "tableau/tableau.h"
 #include "tests/crosscheck/runner.h"
 #ifdef LPS_BENCH_PENALTY
@@ -88,8 +89,9 @@ bool solveOnce(const Prepared& pr, bool report) {
     case Solver::Tableau: {
       gP = pr.p;
       gRs = RunState{};
-      if (!solveTwoPhase(gP, gSp, gLim, gRs, gIU)) return false;
-      if (report) status = INFORM(gP, pr.p, gRs, gSp, gLim, pr.data, pr.results, gIU);
+      TableauTrace trace(gIU, gSp, gLim);
+      if (solveTwoPhase(gP, gSp, gLim, gRs, trace) != SolveEnd::Solved) return false;
+      if (report) status = statusAfterReport(INFORM(gP, pr.p, gRs, gSp, gLim, pr.data, pr.results, gIU), gIU, pr.results);
       gIter = gRs.ITER1 + gRs.ITER2;
       gCols = gRs.NT;
       break;
@@ -97,8 +99,9 @@ bool solveOnce(const Prepared& pr, bool report) {
     case Solver::Revised: {
       gP = pr.p;
       gRun = kFreshRun;
-      if (!solveRevised(gP, gRun, gSp, gLim, gIU)) return false;
-      if (report) status = reportRevised(gP, gRun, pr.p, gSp, gLim, pr.data, pr.results, gIU);
+      RevisedTrace trace(gIU, gSp, gLim, gRun.pr);
+      if (solveRevised(gP, gRun, gSp, gLim, trace) != SolveEnd::Solved) return false;
+      if (report) status = statusAfterReport(reportRevised(gP, gRun, pr.p, gSp, gLim, pr.data, pr.results, gIU), gIU, pr.results);
       gRs = gRun.rs;
       gIter = gRs.ITER1 + gRs.ITER2;
       gCols = gRs.NT;
@@ -108,8 +111,9 @@ bool solveOnce(const Prepared& pr, bool report) {
 #ifdef LPS_BENCH_PENALTY
       gPpen = pr.p;
       gRs = RunState{};
-      if (!SOLPEN(gPpen, gSp, gLim, gRs, gIU)) return false;
-      if (report) status = RESPEN(gPpen, pr.p, gRs, gSp, gLim, pr.data, pr.results, gIU);
+      PenaltyTrace trace(gIU, gSp, gLim);
+      if (SOLPEN(gPpen, gSp, gLim, gRs, trace) != SolveEnd::Solved) return false;
+      if (report) status = statusAfterReport(RESPEN(gPpen, pr.p, gRs, gSp, gLim, pr.data, pr.results, gIU), gIU, pr.results);
       gIter = gRs.ITER1 + gRs.ITER2;
       gCols = gRs.NT;
       break;
@@ -121,12 +125,13 @@ bool solveOnce(const Prepared& pr, bool report) {
       gP = pr.p;
       gRs = RunState{};
       gIU.setFreeFormBlanks(true);
-      if (SIMDUA(gP, gRs, gSp, gLim, gIU) != kDualDone) return false;
+      DualTrace trace(gIU, gSp, gLim);
+      if (SIMDUA(gP, gRs, gSp, gLim, gIU, trace) != DualEnd::Solved) return false;
       if (report) {
         gEntry.data = pr.data;
         gEntry.results = pr.results;
         gEntry.entered = pr.p;
-        status = RESDUA(gP, gRs, gSp, gLim, gEntry, gFinal, gIU);
+        status = statusAfterReport(RESDUA(gP, gRs, gSp, gLim, gEntry, gFinal, gIU), gIU, pr.results);
       }
       gIter = gRs.ITER;
       gCols = gRs.NS;
@@ -134,7 +139,7 @@ bool solveOnce(const Prepared& pr, bool report) {
     }
   }
   if (!report) gIU.close();
-  return status == 0 && (gRs.ISTAT == 1 || gRs.ISTAT == 2);
+  return status == 0 && (gRs.ISTAT == Istat::Unique || gRs.ISTAT == Istat::Alternative);
 }
 
 void runBenchmark(benchmark::State& state, const Prepared* pr, bool report) {

@@ -13,45 +13,75 @@
 #include <string_view>
 
 #include "lpfront/lpfront.h"
+#include "tableau/report_parts.h"
 #include "tableau/tableau.h"
 
 namespace lp {
 
-// Outcomes of the solve.
-enum DualCode {
-  kDualDone = 0,        // iterated: ISTAT 1 optimum, 0 no solution or limit
-  kDualTooLarge = 1,    // more than NMAX columns: lim.ICONT = 0, nothing else
-  kDualNoIdentity = 2,  // no identity basis: refusal written, run ends
-  kDualNegCosts = 3,    // a negative reduced cost: refusal written, IU closed
+// How the dual method's solve ended.
+enum class DualEnd {
+  Solved,         // iterated: ISTAT 1 optimum, 0 no solution or limit
+  TooLarge,       // more than NMAX columns: nothing else done
+  NoIdentity,     // no identity basis: refusal written
+  NegativeCosts,  // a negative reduced cost: refusal written, IU closed
+  Overflow,       // a computed value is no longer a finite number
 };
+
+// The same as the end of a solve the driver knows (the refusals are the
+// method's decision).
+SolveEnd solveEnd(DualEnd e);
 
 // ------------------------------------------------------------ the method
 
-// BASDUA: builds the starting basis ("base dual") in place: every ">=" row
+// What dual_simplex writes as it solves, by its report indicators: with
+// each iteration the opening table, every table with its leaving and
+// entering variables; with partial results the counts of the columns and,
+// unless each iteration is on, the last table; always the iteration-limit
+// warning and the two blank lines after the solve.  Tables end their lines
+// with two blanks and keep the empty line after their last block.
+class DualTrace : public PhaseTrace<double> {
+ public:
+  DualTrace(Channel& IU, const SolverParams& sp, const ProblemLimits& lim)
+      : IU_(IU), partial_(sp.dual.partial == 1), each_(sp.dual.each == 1), lim_(lim) {}
+  void phaseStart(const Scene<double>& s) override;
+  void iteration(const Scene<double>& s, int K) override;
+  void entering(const Scene<double>& s, int je) override;
+  void leaving(const Scene<double>& s, int r, int jl) override;
+  void iterationLimit() override;
+  void counts(int n, const RunState& rs);
+  void solveEnd(const Scene<double>& s);
+
+ private:
+  Channel& IU_;
+  bool partial_, each_;
+  const ProblemLimits& lim_;
+};
+
+// The outcome of the starting basis.
+enum class DualBasis { Built, TooLarge, NoIdentity };
+
+// BASDUA (base dual): builds the starting basis in place: every ">=" row
 // negated into a "<=" row (TIPO, A and b), a basic slack column for every
 // "<=" row, then for the "=" rows a column of A whose first nonzero entry is
 // exactly 1 or -1 with zeros below it (a -1 negates that row and its b).
-// Sets NS, IB, KB, ISLK and T(i, NS+1) = b(i).  Returns kDualDone,
-// kDualTooLarge ("PROBLEMA DEMASIADO GRANDE PARA DIMENSIONAMIENTO" on the
-// screen, lim.ICONT = 0) or kDualNoIdentity (nothing written).
-int BASDUA(LpProblem& p, RunState& rs, ProblemLimits& lim);
+// Sets NS, IB, KB, ISLK and T(i, NS+1) = b(i).  Writes nothing.
+DualBasis BASDUA(LpProblem& p, RunState& rs, const ProblemLimits& lim);
 
-// ITEDUA: the dual simplex iterations ("iteraciones duales") on T with the
+// ITEDUA (iteraciones duales): the dual simplex iterations on T with the
 // basis of BASDUA: reduced costs, dual feasibility check, then up to NMIT
-// times: the row with the most negative right-hand side leaves, the
-// entering column comes from the dual ratio test on that row, pivot.  Sets
-// ISTAT (1 optimum with XSOL(1..NS) and ZOPT; 0 no feasible solution or the
-// iteration limit), ITER and JE.  Returns kDualDone, or kDualNegCosts after
-// writing that refusal and closing IU.
-int ITEDUA(Matrix& T, int m, RunState& rs, const SolverParams& sp, const ProblemLimits& lim,
-           Channel& IU);
+// times: the leaving row by its right-hand side, the entering column by the
+// dual ratio test on that row (DualRule), pivot.  Sets ISTAT (1 optimum
+// with XSOL(1..NS) and ZOPT; 0 no feasible solution, the row in
+// rowNoEntering, or the iteration limit), ITER and JE.  Returns Solved, or
+// NegativeCosts after writing that refusal and closing IU, or Overflow.
+DualEnd ITEDUA(Matrix& T, int m, RunState& rs, const SolverParams& sp, const ProblemLimits& lim,
+               Channel& IU, DualTrace& trace);
 
-// SIMDUA: the solve ("simplex dual") called once by the driver: BASDUA,
-// the variable counts (partial results), the objective row T(m+1, j) =
-// c(j), ITEDUA, the last table (partial results without each iteration)
-// and two blank lines.  c is already negated for a maximisation.  On
-// kDualNoIdentity the refusal is written here.
-int SIMDUA(LpProblem& p, RunState& rs, const SolverParams& sp, ProblemLimits& lim, Channel& IU);
+// SIMDUA (simplex dual): the solve called once by the driver: BASDUA (its
+// refusal written here), the counts, the objective row T(m+1, j) = c(j),
+// ITEDUA, the end of the solve.  c is already negated for a maximisation.
+DualEnd SIMDUA(LpProblem& p, RunState& rs, const SolverParams& sp, const ProblemLimits& lim,
+               Channel& IU, DualTrace& trace);
 
 // The refusal for a problem without an identity basis: on the screen and in
 // the results file.
@@ -85,14 +115,11 @@ void TITDUA(const ProblemLimits& lim);
 void ENTDUA(const Args& args, LpProblem& p, SolverParams& sp, ProblemLimits& lim, DualEntry& e,
             Channel& IU);
 
-// RESDUA: the final report ("resultados"): outcome, solution and reduced
-// costs, z and the constraint lines read back from the labelled data file,
-// the iteration count, the final table on request; closes IU and shows the
-// two file names.  finalArg is the sixth argument.  Returns 0, or 1 when the
-// data file could not be read back or the results file could not be written
-// (message on the screen, IU closed).  A sum that is not a finite number
-// ends the run (numericOverflow) before it is printed.
-int RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const ProblemLimits& lim,
-           const DualEntry& e, const FileName& finalArg, Channel& IU);
+// RESDUA (resultados duales): the final report: outcome, solution and
+// reduced costs, z and the constraint lines of the problem as entered, the
+// iteration count, the final table on request (the sixth argument finalArg,
+// or the question); closes IU and shows the two file names.
+ReportEnd RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const ProblemLimits& lim,
+                 const DualEntry& e, const FileName& finalArg, Channel& IU);
 
 }  // namespace lp

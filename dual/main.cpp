@@ -39,14 +39,12 @@ int main(int argc, char** argv) {
   paramLines(IU, sp);
   prepareSolve(p, rs);
 
-  int code = SIMDUA(p, rs, sp, lim, IU);
-  if (code == kDualTooLarge) {
-    closeResults(IU, entry.results);
-    return finishRun(1);
-  }
+  DualTrace trace(IU, sp, lim);
   // The method's refusals end normally once their lines are in the file.
-  if (code != kDualDone) return finishRun(closeResults(IU, entry.results) ? 0 : 1);
-  int status = RESDUA(p, rs, sp, lim, entry, args(6), IU);
-  session().results = nullptr;
-  return finishRun(status);
+  if (const int status = statusAfterSolve(solveEnd(SIMDUA(p, rs, sp, lim, IU, trace)), IU,
+                                          entry.results);
+      status >= 0)
+    return finishRun(status);
+  const ReportEnd r = RESDUA(p, rs, sp, lim, entry, args(6), IU);
+  return finishRun(statusAfterReport(r, IU, entry.results));
 }

@@ -1,5 +1,5 @@
 // The dual simplex method: the starting identity basis, the dual
-// feasibility check and the dual iteration, with what they print.
+// feasibility check and the dual iteration.
 #include "dual/dual.h"
 
 namespace lp {
@@ -16,20 +16,18 @@ void negateRow(Matrix& T, int i, int cols) {
 }
 
 // The tableau with its objective row labelled by code (0 " c ", 2 "-z ").
-void printTab(Channel& IU, const Matrix& T, const RunState& rs, int m, int code,
-              const ProblemLimits& lim) {
-  printTableau(IU, T, rs.IB, m, rs.NS, code, kDualStyle, lim);
+void printTab(Channel& IU, const Scene<double>& s, int code, const ProblemLimits& lim) {
+  printTableau(IU, s.table, s.rs.IB, s.m, s.NC, code, kDualStyle, lim);
 }
 
 // The refusal for a negative reduced cost, in the results file (then closed)
 // and on the screen.
-void refuseCosts(Channel& IU, const Matrix& T, const RunState& rs, int m,
-                 const ProblemLimits& lim) {
+void refuseCosts(Channel& IU, const Scene<double>& s, const ProblemLimits& lim) {
   static constexpr std::string_view kText1 = " hay COSTOS REDUCIDOS NEGATIVOS  ";
   static constexpr std::string_view kText2 = " , no se puede utilizar el Simplex Dual ";
   blankLine(IU);
   IU.plain("Tabla 1 ");
-  printTab(IU, T, rs, m, 2, lim);
+  printTab(IU, s, 2, lim);
   blankLine(IU);
   IU.plain(kStars);
   blankLine(IU);
@@ -37,16 +35,100 @@ void refuseCosts(Channel& IU, const Matrix& T, const RunState& rs, int m,
   blankLine(IU);
   IU.plain(kStars);
   IU.close();
-  Channel& s = scr();
-  blankLine(s);
-  s.plain(kStars);
-  blankLine(s);
-  s.put(kText1).put(kText2).end();
-  blankLine(s);
-  s.plain(kStars);
+  Channel& sc = scr();
+  blankLine(sc);
+  sc.plain(kStars);
+  blankLine(sc);
+  sc.put(kText1).put(kText2).end();
+  blankLine(sc);
+  sc.plain(kStars);
 }
 
+// The dual method for iterate(): rows 1..m, the objective row m+1, columns
+// 1..NS, the right-hand side NS+1.
+class DualMethod {
+ public:
+  DualMethod(Matrix& T, int m, RunState& rs, const DualRule& rule)
+      : T_(T), m_(m), rs_(rs), rule_(rule) {}
+
+  Scene<double> scene() const { return {T_, rs_, m_, rs_.NS}; }
+
+  Step step(PhaseTrace<double>& trace) {
+    const int R = rs_.NS + 1;
+    double BMIN = 0.0;
+    const int r = rule_.leaving(T_, m_, R, rs_.IB, BMIN);
+    if (notBelowTol(BMIN, rule_.tol)) return Step::stopWith(PhaseEnd::Optimal);
+    const int JL = rs_.IB(r);
+    trace.leaving(scene(), r, JL);
+    const int JE = rule_.entering(T_, m_ + 1, r, rs_.NS, rs_.KB);
+    // No entry at or below -EPS0 in row r: no feasible solution.
+    if (JE == 0) {
+      rs_.rowNoEntering = r;
+      return Step::stopWith(PhaseEnd::Infeasible);
+    }
+    rs_.JE = JE;
+    trace.entering(scene(), JE);
+    basisChange(rs_, r, JE);
+    return Step::pivotOn(r, JE);
+  }
+
+  bool pivot(const Step& s) { return lp::pivot(T_, s.r, s.k, m_ + 1, rs_.NS + 1, rs_.KB); }
+
+ private:
+  Matrix& T_;
+  int m_;
+  RunState& rs_;
+  const DualRule& rule_;
+};
+
 }  // namespace
+
+SolveEnd solveEnd(DualEnd e) {
+  switch (e) {
+    case DualEnd::Solved: return SolveEnd::Solved;
+    case DualEnd::TooLarge: return SolveEnd::TooLarge;
+    case DualEnd::Overflow: return SolveEnd::Overflow;
+    default: return SolveEnd::Refused;
+  }
+}
+
+void DualTrace::phaseStart(const Scene<double>& s) {
+  if (!each_) return;
+  blankLine(IU_);
+  IU_.ff(" Datos iniciales del metodo Simplex Dual");
+  printTab(IU_, s, 0, lim_);
+}
+
+void DualTrace::iteration(const Scene<double>& s, int K) {
+  if (!each_) return;
+  blankLine(IU_);
+  printTablaNo(IU_, K);
+  printTab(IU_, s, 2, lim_);
+}
+
+void DualTrace::entering(const Scene<double>&, int je) {
+  if (each_) printEntering(IU_, je);
+}
+
+void DualTrace::leaving(const Scene<double>&, int r, int jl) {
+  if (each_) printLeaving(IU_, r, jl);
+}
+
+void DualTrace::iterationLimit() { warnIterationLimit(IU_); }
+
+void DualTrace::counts(int n, const RunState& rs) {
+  if (partial_) printOriginalAndSlackCounts(IU_, n, rs.NS);
+}
+
+void DualTrace::solveEnd(const Scene<double>& s) {
+  if (partial_ && !each_) {
+    blankLine(IU_);
+    IU_.ff(" última tabla  : ");
+    printTab(IU_, s, 2, lim_);
+  }
+  blankLine(IU_);
+  blankLine(IU_);
+}
 
 void refuseIdentity(Channel& IU) {
   static constexpr std::string_view kText =
@@ -65,7 +147,7 @@ void refuseIdentity(Channel& IU) {
   for (int k = 0; k < 3; ++k) blankLine(IU);
 }
 
-int BASDUA(LpProblem& p, RunState& rs, ProblemLimits& lim) {
+DualBasis BASDUA(LpProblem& p, RunState& rs, const ProblemLimits& lim) {
   Matrix& T = p.A;
   const int m = p.m;
   const int n = p.n;
@@ -80,11 +162,7 @@ int BASDUA(LpProblem& p, RunState& rs, ProblemLimits& lim) {
     }
     if (p.TIPO(i) == kLess) {
       rs.NS = rs.NS + 1;
-      if (rs.NS > lim.NMAX) {
-        scr().ff("PROBLEMA DEMASIADO GRANDE PARA DIMENSIONAMIENTO");
-        lim.ICONT = 0;
-        return kDualTooLarge;
-      }
+      if (rs.NS > lim.NMAX) return DualBasis::TooLarge;
       const int s = rs.NS;
       for (int r = 1; r <= m; ++r) T(r, s) = 0.0;
       T(i, s) = 1.0;
@@ -118,106 +196,59 @@ int BASDUA(LpProblem& p, RunState& rs, ProblemLimits& lim) {
       }
     }
   }
-  if (NBAS < m) return kDualNoIdentity;
+  if (NBAS < m) return DualBasis::NoIdentity;
   for (int i = 1; i <= m; ++i) T(i, rs.NS + 1) = p.b(i);
-  return kDualDone;
+  return DualBasis::Built;
 }
 
-int ITEDUA(Matrix& T, int m, RunState& rs, const SolverParams& sp, const ProblemLimits& lim,
-           Channel& IU) {
+DualEnd ITEDUA(Matrix& T, int m, RunState& rs, const SolverParams& sp, const ProblemLimits& lim,
+               Channel& IU, DualTrace& trace) {
   const int NS = rs.NS;
   const int R = NS + 1;  // right-hand side
   const int O = m + 1;   // objective row
-  const bool each = sp.dual.each == 1;
-  if (each) {
-    blankLine(IU);
-    IU.ff(" Datos iniciales del metodo Simplex Dual");
-    printTab(IU, T, rs, m, 0, lim);
-  }
-  reducedCosts(T, m, O, R, rs.IB);
+  const DualRule rule{sp.rule, Tol{sp.EPS0, false}};
+  trace.phaseStart(Scene<double>{T, rs, m, NS});
+  if (!reducedCosts(T, m, O, R, rs.IB)) return DualEnd::Overflow;
   for (int j = 1; j <= NS; ++j) {
-    if (T(O, j) < -sp.EPS0) {
-      refuseCosts(IU, T, rs, m, lim);
-      return kDualNegCosts;
+    if (belowTol(T(O, j), rule.tol)) {
+      refuseCosts(IU, Scene<double>{T, rs, m, NS}, lim);
+      return DualEnd::NegativeCosts;
     }
   }
   rs.KB(R) = 0;
-  rs.ISTAT = 0;
+  rs.ISTAT = Istat::NoSolution;
   rs.ITER = 0;
   rs.rowNoEntering = 0;
-  for (int K = 1; K <= sp.NMIT; ++K) {
-    if (each) {
-      blankLine(IU);
-      printTablaNo(IU, K);
-      printTab(IU, T, rs, m, 2, lim);
-    }
-    // Leaving row: the most negative right-hand side, lowest row on ties.
-    double BMIN = kSearchStart;
-    int r = 0;
-    for (int i = 1; i <= m; ++i) {
-      if (T(i, R) < BMIN) {
-        BMIN = T(i, R);
-        r = i;
-      }
-    }
-    if (BMIN >= -sp.EPS0) {
-      rs.ISTAT = 1;
-      extractSolution(T, NS, rs.KB, rs.XSOL);
-      rs.ZOPT = -T(O, R);
-      return kDualDone;
-    }
-    const int JL = rs.IB(r);
-    if (each) printLeaving(IU, r, JL);
-    // Entering column: dual ratio test on row r, largest quotient (all are
-    // 0 or negative), lowest column on ties.
-    double QMAX = -kRatioStart;
-    int JE = 0;
-    for (int j = 1; j <= NS; ++j) {
-      if (rs.KB(j) == 0 && T(r, j) <= -sp.EPS0) {
-        const double q = T(O, j) / T(r, j);
-        if (q > QMAX) {
-          QMAX = q;
-          JE = j;
-        }
-      }
-    }
-    // No entry at or below -EPS0 in row r: no feasible solution.
-    if (JE == 0) {
-      rs.rowNoEntering = r;
-      return kDualDone;
-    }
-    rs.JE = JE;
-    if (each) printEntering(IU, JE);
-    basisChange(rs, r, JE);
-    pivot(T, r, JE, O, R, rs.KB);
-    ++rs.ITER;
+  DualMethod method(T, m, rs, rule);
+  const PhaseEnd end = iterate(method, trace, sp.NMIT, rs.ITER);
+  if (end == PhaseEnd::Overflow) return DualEnd::Overflow;
+  if (end == PhaseEnd::Optimal) {
+    rs.ISTAT = Istat::Unique;
+    extractSolution(T, NS, rs.KB, rs.XSOL);
+    rs.ZOPT = -T(O, R);
   }
-  if (rs.ITER >= sp.NMIT) warnIterationLimit(IU);
-  return kDualDone;
+  if (end == PhaseEnd::IterationLimit) trace.iterationLimit();
+  return DualEnd::Solved;
 }
 
-int SIMDUA(LpProblem& p, RunState& rs, const SolverParams& sp, ProblemLimits& lim, Channel& IU) {
+DualEnd SIMDUA(LpProblem& p, RunState& rs, const SolverParams& sp, const ProblemLimits& lim,
+               Channel& IU, DualTrace& trace) {
   Matrix& T = p.A;
   const int m = p.m;
   const int n = p.n;
-  int code = BASDUA(p, rs, lim);
-  if (code == kDualNoIdentity) refuseIdentity(IU);
-  if (code != kDualDone) return code;
-  const bool partial = sp.dual.partial == 1;
-  // The counts of problem and slack variables.
-  if (partial) printOriginalAndSlackCounts(IU, n, rs);
+  const DualBasis basis = BASDUA(p, rs, lim);
+  if (basis == DualBasis::TooLarge) return DualEnd::TooLarge;
+  if (basis == DualBasis::NoIdentity) {
+    refuseIdentity(IU);
+    return DualEnd::NoIdentity;
+  }
+  trace.counts(n, rs);
   const int O = m + 1;
   for (int j = 1; j <= rs.NS + 1; ++j) T(O, j) = j <= n ? p.c(j) : 0.0;
-  code = ITEDUA(T, m, rs, sp, lim, IU);
-  if (code != kDualDone) return code;
-  if (partial && sp.dual.each == 0) {
-    blankLine(IU);
-    IU.ff(" última tabla  : ");
-    printTab(IU, T, rs, m, 2, lim);
-  }
-  blankLine(IU);
-  blankLine(IU);
-  return kDualDone;
+  const DualEnd end = ITEDUA(T, m, rs, sp, lim, IU, trace);
+  if (end != DualEnd::Solved) return end;
+  trace.solveEnd(Scene<double>{T, rs, m, rs.NS});
+  return DualEnd::Solved;
 }
 
 }  // namespace lp

@@ -23,7 +23,7 @@ constexpr ReportLayout kDualReport{"", " Restr.", " :", " + ", " - ", 2, true};
 // on EPS0), roundoff of 1e-12 of its largest entry allowed.
 AnswerCheck checkDualTable(const Matrix& T, int m, const RunState& rs, double EPS0) {
   const int O = m + 1;
-  if (rs.ISTAT == 1) {
+  if (rs.ISTAT == Istat::Unique) {
     for (int j = 1; j <= rs.NS; ++j)
       if (rs.KB(j) == 0 && T(O, j) < -EPS0) return AnswerCheck::NotOptimal;
     return AnswerCheck::Holds;
@@ -40,14 +40,14 @@ AnswerCheck checkDualTable(const Matrix& T, int m, const RunState& rs, double EP
 
 }  // namespace
 
-int RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const ProblemLimits& lim,
-           const DualEntry& e, const FileName& finalArg, Channel& IU) {
+ReportEnd RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const ProblemLimits& lim,
+                 const DualEntry& e, const FileName& finalArg, Channel& IU) {
   const Matrix& T = p.A;
   const int n = p.n;
   const int m = p.m;
   const int O = m + 1;  // objective row
   bool warned = false;  // the answer does not hold: the run ends with status 1
-  if (rs.ISTAT <= 0) {
+  if (rs.ISTAT == Istat::NoSolution) {
     blankLine(IU);
     blankLine(IU);
     noSolutionLines(IU);
@@ -67,7 +67,8 @@ int RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const ProblemLimi
     blankLine(IU);
     // z of the problem as entered, whatever its sense (the method reports
     // an optimum or nothing).
-    const double z = enteredObjective(e.entered, rs.XSOL);
+    double z = 0.0;
+    if (!enteredObjective(e.entered, rs.XSOL, z)) return ReportEnd::Overflow;
     rs.ZOPT = z;
     objectiveLines(IU, z, false, p.IMIN, kDualStyle);
     blankLine(IU);
@@ -75,7 +76,7 @@ int RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const ProblemLimi
     // ISLK(i).
     IU.free().t("                 Ai x              holgura").t("        bi       v.h.     costo red.");
     blankLine(IU);
-    constraintLines(IU, e.entered, rs, T, O, kDualReport);
+    if (!constraintLines(IU, e.entered, rs, T, O, kDualReport)) return ReportEnd::Overflow;
     blankLine(IU);
     blankLine(IU);
     IU.free().t(" número de iteraciones  :").i(rs.ITER);
@@ -95,12 +96,12 @@ int RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const ProblemLimi
     printTableau(IU, T, rs.IB, m, rs.NS, 2, kDualStyle, lim);
   }
   blankLine(IU);
-  if (!closeResults(IU, e.results)) return 1;
+  if (!closeResults(IU, e.results)) return ReportEnd::WriteFailed;
   Channel& s = scr();
   blankLine(s);
   fileNameLines(s, e.data, e.results);
   blankLine(s);
-  return warned ? 1 : 0;
+  return warned ? ReportEnd::AnswerFails : ReportEnd::Written;
 }
 
 }  // namespace lp

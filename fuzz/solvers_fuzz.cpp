@@ -19,7 +19,8 @@
 #include "fuzz/harness.h"
 #include "lpfront/lpfront.h"
 #include "revised/revised.h"
-#include "tableau/report.h"
+#include "tableau/tableau_simplex/phases.h"
+#include "tableau/tableau_simplex/report.h"
 #include "tableau/tableau.h"
 #ifdef LPS_FUZZ_PENALTY
 #include "penalty/penalty.h"
@@ -141,8 +142,10 @@ void runTableau(std::string_view text, std::string_view limitsText, bool hasLimi
     entered = p;
     LISDAT(IU, p, sp, lim);
     negateForMax();
-    if (!solveTwoPhase(p, sp, lim, rs, IU)) return;
-    INFORM(p, entered, rs, sp, lim, name(dataPath), name("fz.res"), IU);
+    TableauTrace trace(IU, sp, lim);
+    if (statusAfterSolve(solveTwoPhase(p, sp, lim, rs, trace), IU, name("fz.res")) >= 0) return;
+    statusAfterReport(INFORM(p, entered, rs, sp, lim, name(dataPath), name("fz.res"), IU), IU,
+                      name("fz.res"));
   });
   IU.close();
   checkRun("tableau_simplex");
@@ -162,8 +165,10 @@ void runRevised(std::string_view text, std::string_view limitsText, bool hasLimi
       for (int j = 1; j <= p.n; ++j) p.c(j) = -p.c(j);
     for (int i = 1; i <= p.m; ++i) run.rs.IB(i) = 0;
     for (int j = 1; j <= p.n; ++j) run.rs.KB(j) = 0;
-    if (!solveRevised(p, run, sp, lim, IU)) return;
-    reportRevised(p, run, entered, sp, lim, name(dataPath), name("fz.res"), IU);
+    RevisedTrace trace(IU, sp, lim, run.pr);
+    if (statusAfterSolve(solveRevised(p, run, sp, lim, trace), IU, name("fz.res")) >= 0) return;
+    statusAfterReport(reportRevised(p, run, entered, sp, lim, name(dataPath), name("fz.res"), IU),
+                      IU, name("fz.res"));
   });
   IU.close();
   checkRun("revised_simplex");
@@ -182,8 +187,10 @@ void runPenalty(std::string_view text, std::string_view limitsText, bool hasLimi
     PNCABE(IU, sp);
     LISDAT(IU, p, sp, lim);
     negateForMax();
-    if (!SOLPEN(p, sp, lim, rs, IU)) return;
-    RESPEN(p, entered, rs, sp, lim, name(dataPath), name("fz.res"), IU);
+    PenaltyTrace trace(IU, sp, lim);
+    if (statusAfterSolve(SOLPEN(p, sp, lim, rs, trace), IU, name("fz.res")) >= 0) return;
+    statusAfterReport(RESPEN(p, entered, rs, sp, lim, name(dataPath), name("fz.res"), IU), IU,
+                      name("fz.res"));
   });
   IU.close();
   checkRun("penalty_simplex");
@@ -229,9 +236,10 @@ void runDual(const char* path, std::string_view text, std::string_view limitsTex
     IU.free().t(" número máximo de iteraciones :").i(sp.NMIT);
     IU.ff(" ");
     negateForMax();
-    int code = SIMDUA(p, rs, sp, lim, IU);
-    if (code != kDualDone) return;
-    RESDUA(p, rs, sp, lim, entry, finalArg, IU);
+    DualTrace trace(IU, sp, lim);
+    if (statusAfterSolve(solveEnd(SIMDUA(p, rs, sp, lim, IU, trace)), IU, entry.results) >= 0)
+      return;
+    statusAfterReport(RESDUA(p, rs, sp, lim, entry, finalArg, IU), IU, entry.results);
   });
   IU.close();
   checkRun("dual_simplex");

@@ -1,8 +1,9 @@
 // Fixed-size arrays indexed from 1, as the reports print them.
 //
-// Vec1<T, N> holds entries 1..N; Matrix holds a column-major table of up to
-// 22 rows by 61 columns whose row dimension LDT is fixed when the run starts
-// (element (i, j) follows element (i-1, j)).  Neither ever allocates.
+// Vec1<T, N> holds entries 1..N; MatrixOf<T> holds a column-major table of
+// up to 22 rows by 61 columns whose row dimension LDT is fixed when the run
+// starts (element (i, j) follows element (i-1, j)).  Neither allocates for
+// doubles (exact fractions allocate their own digits).
 #pragma once
 
 #include <cassert>
@@ -37,32 +38,32 @@ class Vec1 {
 inline constexpr int kMaxLdt = 22;
 inline constexpr int kCols = 61;
 
-class Matrix {
+// A column-major table of entries of type T (the numbers the methods run
+// in: doubles, or exact fractions), at most kMaxLdt rows by kCols columns.
+template <class T>
+class MatrixOf {
  public:
-  explicit Matrix(int ldt = 21) : ldt_(ldt) {}
+  explicit MatrixOf(int ldt = 21) : ldt_(ldt) {}
 
   int ldt() const { return ldt_; }
-  void setLdt(int ldt) { ldt_ = ldt; }
 
-  double& operator()(int i, int j) {
+  T& operator()(int i, int j) {
     assert(i >= 1 && i <= ldt_ && j >= 1 && j <= kCols);
     return a_[(j - 1) * ldt_ + (i - 1)];
   }
-  const double& operator()(int i, int j) const {
+  const T& operator()(int i, int j) const {
     assert(i >= 1 && i <= ldt_ && j >= 1 && j <= kCols);
     return a_[(j - 1) * ldt_ + (i - 1)];
   }
   // Address of element (i, j); column j is contiguous from there on.
-  double* at(int i, int j) { return &(*this)(i, j); }
-  const double* at(int i, int j) const { return &(*this)(i, j); }
-
-  void clear() {
-    for (double& x : a_) x = 0.0;
-  }
+  T* at(int i, int j) { return &(*this)(i, j); }
+  const T* at(int i, int j) const { return &(*this)(i, j); }
 
  private:
   int ldt_;
-  double a_[kMaxLdt * kCols] = {};
+  T a_[kMaxLdt * kCols] = {};
 };
+
+using Matrix = MatrixOf<double>;
 
 }  // namespace lp

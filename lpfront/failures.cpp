@@ -30,11 +30,9 @@ void closeSavedData(Channel& file, const FileName& name) {
   stopRun(1);
 }
 
-void numericOverflow() {
+void writeOverflow(Channel& IU) {
   scr().plain(kOverflowText);
-  Channel* IU = session().results;
-  if (IU && IU->isOpen() && !IU->isConsole()) IU->plain(kOverflowText);
-  stopRun(1);
+  if (IU.isOpen() && !IU.isConsole()) IU.plain(kOverflowText);
 }
 
 bool finiteBlock(const Matrix& T, int rows, int cols) {
@@ -42,10 +40,6 @@ bool finiteBlock(const Matrix& T, int rows, int cols) {
     for (int i = 1; i <= rows; ++i)
       if (!std::isfinite(T(i, j))) return false;
   return true;
-}
-
-void checkFinite(const Matrix& T, int rows, int cols) {
-  if (!finiteBlock(T, rows, cols)) numericOverflow();
 }
 
 }  // namespace lp

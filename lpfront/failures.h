@@ -28,20 +28,11 @@ void closeSavedData(Channel& file, const FileName& name);
 
 // A computed value is no longer a finite number (an overflow, or a NaN):
 // writes " ERROR: DESBORDAMIENTO NUMERICO ( VALOR NO FINITO ) EN LOS
-// CALCULOS" on the screen and into the results file of the run
-// (session().results, unless that is the screen itself), and ends the run
-// with status 1.
-[[noreturn]] void numericOverflow();
-
-// Ends the run through numericOverflow unless v is finite.
-inline void checkFinite(double v) {
-  if (!std::isfinite(v)) numericOverflow();
-}
+// CALCULOS" on the screen and into the results file IU (unless IU is the
+// screen itself, or closed).  The caller ends the run with status 1.
+void writeOverflow(Channel& IU);
 
 // True when T(1..rows, 1..cols) holds finite numbers only.
 bool finiteBlock(const Matrix& T, int rows, int cols);
-
-// Ends the run through numericOverflow unless finiteBlock(T, rows, cols).
-void checkFinite(const Matrix& T, int rows, int cols);
 
 }  // namespace lp

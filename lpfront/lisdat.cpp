@@ -63,7 +63,7 @@ void LISDAT(Channel& IU, LpProblem& p, const SolverParams& sp, const ProblemLimi
   while (j0 < N) {
     int used = 0;
     const int j1 = j0 + 1;
-    const int j2 = BLOQUE(W, j1, N, lim.LINW, used);
+    const int j2 = BLOQUE(j1, N, 5, lim.LINW, [&](int j) { return W(j); }, used);
     const bool last = j2 == N;
     if (last) rhsInside = used + nentB + ndecB + 5 <= lim.LINW;
 

@@ -21,19 +21,28 @@ using RVec = Vec1<double, kCols>;  // indexed by column, 1..61
 using IVec = Vec1<int, kCols>;
 using RowVec = Vec1<double, kMaxLdt>;  // indexed by row, 1..22
 using RowIVec = Vec1<int, kMaxLdt>;
+// The same for entries of type T (doubles, or exact fractions).
+template <class T>
+using ColumnsOf = Vec1<T, kCols>;
+template <class T>
+using RowsOf = Vec1<T, kMaxLdt>;
 
-// The problem: min (or max) z = c.x subject to A x (<=, =, >=) b, x >= 0.
-// A doubles as the solver's tableau; LDT is 21, or 22 in the penalty program.
-struct LpProblem {
-  explicit LpProblem(int ldt = 21) : A(ldt) {}
+// The problem: min (or max) z = c.x subject to A x (<=, =, >=) b, x >= 0,
+// in numbers of type T.  A doubles as the solver's tableau; LDT is 21, or
+// 22 in the penalty program.
+template <class T>
+struct ProblemOf {
+  explicit ProblemOf(int ldt = 21) : A(ldt) {}
   int n = 0;
   int m = 0;
   int IMIN = 1;  // 1 minimise, 0 maximise
-  RVec c;
-  Matrix A;
-  RowVec b;
+  ColumnsOf<T> c;
+  MatrixOf<T> A;
+  RowsOf<T> b;
   RowIVec TIPO;  // kLess, kEqual, kGreater
 };
+
+using LpProblem = ProblemOf<double>;
 
 // Dual program report indicators (1 yes, 0 no).
 struct DualReport {
@@ -42,8 +51,13 @@ struct DualReport {
   int finalTab = 0;   // "Quiere resultados de la última tabla"
 };
 
+// How the methods choose their pivots: the most negative reduced cost
+// (Dantzig's rule, the methods' own), or Bland's smallest-index rule.
+enum class PivotRule { Dantzig, Bland };
+
 struct SolverParams {
   double EPS0 = 0.000001;  // zero tolerance
+  PivotRule rule = PivotRule::Dantzig;
   int NMIT = 0;            // iteration limit per phase
   int IRP = 0;             // report detail 0..3
   int IP_R_CA = 1;         // penalty program: 0 absolute, 1 relative priority
@@ -60,25 +74,37 @@ struct ProblemLimits {
   int IUNIT = 0;  // 1: unit columns of A become initial basic variables
 };
 
-// Basis bookkeeping and results of the solve.
-struct RunState {
-  RowIVec IB;   // basic column of each row (0 none)
-  IVec KB;      // row of each basic column (0 nonbasic)
-  RowIVec ISLK; // slack or surplus column of each row (0 for "=")
-  int NS = 0;   // n + slack/surplus columns
-  int NT = 0;   // NS + artificial columns
-  RVec XSOL;    // values of all columns at the end of a phase
-  double ZOPT = 0.0;
-  double ZART = 0.0;
-  int ISTAT = 0;  // 0 none/limit, 1 unique, 2 alternative optima, 3 unbounded
-  int IFASE = 0;
-  int ITER = 0;
-  int ITER1 = 0;
-  int ITER2 = 0;
-  int JE = 0;
+// The outcome of a solve (ISTAT): what the final report says.
+enum class Istat : int {
+  NoSolution = 0,   // no feasible solution, or the iteration limit was reached
+  Unique = 1,       // unique optimum
+  Alternative = 2,  // optimum; a nonbasic reduced cost is zero within EPS0
+  Unbounded = 3,    // the objective has no bound
+};
+
+// Basis bookkeeping and results of the solve, the values in numbers of type
+// T.
+template <class T>
+struct RunStateOf {
+  RowIVec IB;    // basic column of each row (0 none)
+  IVec KB;       // row of each basic column (0 nonbasic)
+  RowIVec ISLK;  // slack or surplus column of each row (0 for "=")
+  int NS = 0;    // n + slack/surplus columns
+  int NT = 0;    // NS + artificial columns
+  ColumnsOf<T> XSOL;  // values of all columns at the end of a phase
+  T ZOPT{};
+  T ZART{};
+  Istat ISTAT = Istat::NoSolution;
+  int IFASE = 0;  // 1 phase one (the penalty stage), 2 phase two
+  int ITER = 0;   // iterations of the current phase
+  int ITER1 = 0;  // of phase one
+  int ITER2 = 0;  // of phase two
+  int JE = 0;     // column of the last entering variable chosen
   int rowNoEntering = 0;  // dual method: the leaving row that had no entering
                           // column (the problem has no feasible solution), 0 none
 };
+
+using RunState = RunStateOf<double>;
 
 // A file name as given on the command line or typed, kept whole up to the
 // longest path the system takes.  Trailing blanks are not part of it.  Where

@@ -194,14 +194,5 @@ void DIGIT3(int n, int& hundreds, int& tens, int& units) {
   units = rest - 10 * tens;
 }
 
-int BLOQUE(const IVec& W, int jFirst, int jLast, int LINW, int& used) {
-  used = 5;
-  int j = jFirst;
-  for (; j <= jLast && j - jFirst < kMaxBlockCols; ++j) {
-    if (used + W(j) > LINW && j > jFirst) break;
-    used += W(j);
-  }
-  return j - 1;
-}
 
 }  // namespace lp

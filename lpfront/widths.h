@@ -62,13 +62,26 @@ Label3 ETIQX(int j);
 void DIGIT2(int n, int& tens, int& units);
 void DIGIT3(int n, int& hundreds, int& tens, int& units);
 
-// Block cutting: a printed table line starts with a 5-character row label;
-// columns jFirst, jFirst+1, ... join the block while it holds fewer than 20
-// and used + W(j) <= LINW (used starts at 5).  A column too wide for any line
-// forms a block of its own, so a block always holds at least one column.
-// Returns the last column of the block (<= jLast) and leaves its width in used.
+// BLOQUE (bloque): the block rule of wide tables and of listing lines.
+// Items first, first+1, ... (up to last) join the block while it holds
+// fewer than 20 and used + width(item) <= bound, used starting at start (5
+// for a table, whose lines start with a 5-character row label; 1 for a line
+// that starts with one blank).  An item too wide for any line forms a block
+// of its own, so a block always holds at least one item.  Returns the last
+// item of the block and leaves the width used in used.
 inline constexpr int kMaxBlockCols = 20;
-int BLOQUE(const IVec& W, int jFirst, int jLast, int LINW, int& used);
+template <class Width>
+int BLOQUE(int first, int last, int start, int bound, Width&& width, int& used) {
+  used = start;
+  int j = first;
+  for (; j <= last && j - first < kMaxBlockCols; ++j) {
+    if (j > first && used > bound) break;  // the first item alone was too wide
+    const int w = width(j);
+    if (j > first && used + w > bound) break;
+    used += w;
+  }
+  return j - 1;
+}
 
 // Which program's listing LISDAT writes.
 enum class ListingVariant {

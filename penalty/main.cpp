@@ -42,10 +42,10 @@ int main(int argc, char** argv) {
   lp::LISDAT(IU, p, sp, lim);
   lp::prepareSolve(p, rs);
 
-  // A problem too large for the arrays is refused after its message.
-  if (!lp::SOLPEN(p, sp, lim, rs, IU)) {
-    lp::closeResults(IU, entry.results);
-    return lp::finishRun(1);
-  }
-  return lp::finishRun(lp::RESPEN(p, entry.entered, rs, sp, lim, entry.data, entry.results, IU));
+  lp::PenaltyTrace trace(IU, sp, lim);
+  if (const int status = lp::statusAfterSolve(lp::SOLPEN(p, sp, lim, rs, trace), IU, entry.results);
+      status >= 0)
+    return lp::finishRun(status);
+  const lp::ReportEnd r = lp::RESPEN(p, entry.entered, rs, sp, lim, entry.data, entry.results, IU);
+  return lp::finishRun(lp::statusAfterReport(r, IU, entry.results));
 }

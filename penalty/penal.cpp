@@ -2,104 +2,88 @@
 // over to the second stage.
 #include "penalty/penalty.h"
 
+#include "tableau/cleanup.h"
+#include "tableau/primal.h"
+#include "tableau/stdform.h"
+
 namespace lp {
-int ENTPEN(const Matrix& T, int m, int NS, const IVec& KB, double EPS0, int IP_R_CA) {
-  const int O = m + 1;  // objective row
-  const int A = m + 2;  // artificial row
-  double DMINA = kSearchStart, DMINR = kSearchStart;
-  int JA = 0, JR = 0;
-  for (int j = 1; j <= NS; ++j) {
-    if (KB(j) != 0) continue;
-    const double dA = T(A, j);
-    if (dA < DMINA) {
-      DMINA = dA;
-      JA = j;
-    }
-    if (dA <= -EPS0 && T(O, j) < DMINR) {
-      DMINR = T(O, j);
-      JR = j;
-    }
-  }
-  if (DMINA < -EPS0) {
-    // Relative priority without a usable objective reduced cost: JA.
-    if (IP_R_CA == 1 && JR != 0) return JR;
-    return JA;
-  }
-  if (DMINR < -EPS0) return JR;
-  return 0;
-}
+namespace {
 
-void printPenaltyTableau(Channel& IU, const Matrix& T, const RunState& rs, int m, bool init,
-                         const ProblemLimits& lim) {
-  printTableau(IU, T, rs.IB, m, rs.NT, init ? kCostLabelInit : kCostLabelIter,
-               init ? kArtLabelInit : kArtLabelIter, kPenaltyStyle, lim);
-}
+// The penalty stage for iterate(): rows 1..m, the objective row m+1 and the
+// artificial row m+2, columns 1..NT, the right-hand side NT+1.
+class PenaltyMethod {
+ public:
+  PenaltyMethod(Matrix& T, int m, RunState& rs, const PenaltyRule& rule, const Tol& feasTol)
+      : T_(T), m_(m), rs_(rs), rule_(rule), ratio_{rule.rule, rule.tol}, feasTol_(feasTol) {}
 
-void ETAPEN(Matrix& T, int m, RunState& rs, const SolverParams& sp, double feasTol,
-            const ProblemLimits& lim, Channel& IU) {
+  Scene<double> scene() const { return {T_, rs_, m_, rs_.NT}; }
+
+  Step step(PhaseTrace<double>& trace) {
+    const int O = m_ + 1, A = m_ + 2, R = rs_.NT + 1;
+    // The artificial objective is at most EPS0.
+    if (notBelowTol(T_(A, R), feasTol_)) return Step::stopWith(PhaseEnd::Feasible);
+    const int JE = rule_.entering(T_, O, A, rs_.NS, rs_.KB);
+    if (JE == 0) return Step::stopWith(PhaseEnd::NoEntering);
+    rs_.JE = JE;
+    trace.entering(scene(), JE);
+    const int r = ratio_.leaving(T_, m_, R, JE, rs_.IB);
+    if (r == 0) return Step::stopWith(PhaseEnd::Unbounded);
+    const int JL = basisChange(rs_, r, JE);
+    trace.leaving(scene(), r, JL);
+    return Step::pivotOn(r, JE);
+  }
+
+  bool pivot(const Step& s) { return lp::pivot(T_, s.r, s.k, m_ + 2, rs_.NT + 1, rs_.KB); }
+
+ private:
+  Matrix& T_;
+  int m_;
+  RunState& rs_;
+  const PenaltyRule& rule_;
+  PrimalRule ratio_;  // its ratio test
+  Tol feasTol_;
+};
+
+}  // namespace
+
+PhaseEnd ETAPEN(Matrix& T, int m, RunState& rs, const PenaltyRule& rule, const Tol& feasTol,
+                int NMIT, PenaltyTrace& trace) {
   const int NT = rs.NT;
   const int O = m + 1;   // objective row
   const int A = m + 2;   // artificial row
   const int R = NT + 1;  // right-hand side
-
-  if (sp.IRP >= 2) {
-    IU.blank();
-    IU.ff(" Datos iniciales del método de penalización");
-    IU.blank();
-    printPenaltyTableau(IU, T, rs, m, true, lim);
-  }
-  reducedCosts(T, m, O, R, rs.IB);
-  reducedCosts(T, m, A, R, rs.IB);
+  trace.phaseStart(Scene<double>{T, rs, m, NT});
+  if (!reducedCosts(T, m, O, R, rs.IB) || !reducedCosts(T, m, A, R, rs.IB))
+    return PhaseEnd::Overflow;
   rs.KB(R) = 0;
-  rs.ISTAT = 0;
+  rs.ISTAT = Istat::NoSolution;
   rs.ITER = 0;
-
-  bool feasible = false;
-  for (int K = 1; K <= sp.NMIT; ++K) {
-    if (sp.IRP == 3) {
-      IU.blank();
-      printTablaNo(IU, K);
-      printPenaltyTableau(IU, T, rs, m, false, lim);
-    }
-    // The artificial objective is at most EPS0.
-    if (T(A, R) >= -feasTol) {
-      rs.ISTAT = 1;
-      rs.ZART = 0.0;
-      feasible = true;
-      break;
-    }
-    const int JE = ENTPEN(T, m, rs.NS, rs.KB, sp.EPS0, sp.IP_R_CA);
-    if (JE == 0) {
-      rs.ISTAT = 1;
-      break;
-    }
-    rs.JE = JE;
-    if (sp.IRP == 3) printEntering(IU, JE);
-    const int r = ratioTest(T, m, NT, JE, sp.EPS0);
-    if (r == 0) {
-      rs.ISTAT = 3;
-      break;
-    }
-    const int JL = basisChange(rs, r, JE);
-    if (sp.IRP == 3) printLeaving(IU, r, JL);
-    pivot(T, r, JE, A, R, rs.KB);
-    ++rs.ITER;
-  }
-  if (!feasible) {
-    if (rs.ITER >= sp.NMIT) warnIterationLimit(IU);
+  PenaltyMethod method(T, m, rs, rule, feasTol);
+  const PhaseEnd end = iterate(method, trace, NMIT, rs.ITER);
+  if (end == PhaseEnd::Overflow) return end;
+  if (end == PhaseEnd::Feasible) {
+    rs.ISTAT = Istat::Unique;
+    rs.ZART = 0.0;
+  } else {
+    if (end == PhaseEnd::NoEntering) rs.ISTAT = Istat::Unique;
+    if (end == PhaseEnd::Unbounded) rs.ISTAT = Istat::Unbounded;
+    if (end == PhaseEnd::IterationLimit) trace.iterationLimit();
     rs.ZART = -T(A, R);
   }
   extractSolution(T, NT, rs.KB, rs.XSOL);
   rs.ZOPT = -T(O, R);
+  return end;
 }
 
-bool SOLPEN(LpProblem& p, const SolverParams& sp, ProblemLimits& lim, RunState& rs, Channel& IU) {
-  if (!standardForm(p, rs, lim)) return false;
+SolveEnd SOLPEN(LpProblem& p, const SolverParams& sp, const ProblemLimits& lim, RunState& rs,
+                PenaltyTrace& trace) {
+  if (!standardForm(p, rs, lim.NMAX, lim.IUNIT)) return SolveEnd::TooLarge;
   Matrix& T = p.A;
   const int n = p.n;
+  const Tol tol{sp.EPS0, false};
   rs.ITER1 = 0;
   rs.ITER2 = 0;
-  if (sp.IRP >= 2) printCounts(IU, n, rs);
+  trace.counts(n, rs);
 
   if (rs.NS == rs.NT) {
     // No artificial column: the artificial row is zero throughout (the final
@@ -116,64 +100,27 @@ bool SOLPEN(LpProblem& p, const SolverParams& sp, ProblemLimits& lim, RunState& 
     // Objective row: the problem's costs.
     for (int j = 1; j <= n; ++j) T(m + 1, j) = p.c(j);
     for (int j = n + 1; j <= NT + 1; ++j) T(m + 1, j) = 0.0;
-    if (sp.IRP >= 2) {
-      IU.blank();
-      IU.blank();
-      IU.ff(" PENALIZACION CON VARIABLES ARTIFICIALES");
-      IU.blank();
-    }
+    trace.stageStart();
 
-    const double feasTol = feasibilityTolerance(p, sp.EPS0);
-    ETAPEN(T, m, rs, sp, feasTol, lim, IU);
+    const Tol feasTol = feasibilityTolerance(p, tol);
+    const PenaltyRule rule{sp.rule, tol, sp.IP_R_CA};
+    if (ETAPEN(T, m, rs, rule, feasTol, sp.NMIT, trace) == PhaseEnd::Overflow)
+      return SolveEnd::Overflow;
     rs.ITER1 = rs.ITER;
-    if (rs.ZART >= feasTol) rs.ISTAT = 0;  // feasible only when ZART < EPS0 (scaled)
-
-    if (sp.IRP == 2) {
-      IU.blank();
-      IU.blank();
-      IU.ff(" RESULTADOS DEL PROCESO PARA ELIMINAR  VAR. ARTIFICIALES ");
-      IU.blank();
-      printListing(IU, 'X', rs.XSOL, 1, NT, kPenaltyStyle, lim);
-      IU.blank();
-      IU.put(" Z artificial  =  ").put(fmtFixed(rs.ZART, 20, 8)).end();
-      IU.blank();
-      IU.blank();
-      IU.blank();
-      IU.ff(" última tabla");
-      IU.blank();
-      printPenaltyTableau(IU, T, rs, m, false, lim);
-      IU.blank();
-    }
-    if (rs.ISTAT == 0) {
-      IU.blank();
-      IU.ff(" VARIABLES ARTIFICIALES  :");
-      IU.blank();
-      printListing(IU, 'X', rs.XSOL, NS + 1, NT, kPenaltyStyle, lim);
-      IU.blank();
-      if (sp.IRP == 0) {
-        IU.free().t(" Z  artificial   =  ").r(rs.ZART);
-        IU.blank();
-      }
-      return true;
+    // Feasible only when ZART < EPS0 (scaled).
+    if (!underTol(rs.ZART, feasTol)) rs.ISTAT = Istat::NoSolution;
+    trace.stageEnd(Scene<double>{T, rs, m, NT});
+    if (rs.ISTAT == Istat::NoSolution) {
+      trace.noFeasibleSolution(rs);
+      return SolveEnd::Solved;
     }
 
     dropArtificials(T, m, NS, NT);
     const int MOLD = m;
-    const int PIVREDUN = cleanArtificials(T, m, rs, sp, lim, IU, kPenaltyStyle);
+    const Cleanup c = cleanArtificials(T, m, rs, tol, trace);
     p.m = m;
-    const int NSUP = MOLD - m;
-    if (NSUP > 0 && sp.IRP == 2) {
-      IU.blank();
-      IU.ff(" Hay restricciones redundantes");
-      IU.blank();
-      IU.free().t(" número de restricciones suprimidas  :  ").i(NSUP);
-    }
-    if (sp.IRP == 2 && PIVREDUN == 1 && NSUP == 0) {
-      IU.blank();
-      IU.blank();
-      IU.plain(" Pivoteo para sacar de la base variables artificiales básicas nulas");
-      IU.blank();
-    }
+    if (c.overflow) return SolveEnd::Overflow;
+    trace.cleanupEnd(MOLD - m, c.PIVREDUN);
   }
 
   // Second stage: the problem's own costs over columns 1..NS.
@@ -181,24 +128,14 @@ bool SOLPEN(LpProblem& p, const SolverParams& sp, ProblemLimits& lim, RunState& 
   const int NS = rs.NS;
   for (int j = 1; j <= n; ++j) T(m + 1, j) = p.c(j);
   for (int j = n + 1; j <= NS + 1; ++j) T(m + 1, j) = 0.0;
-  if (sp.IRP >= 2) {
-    IU.blank();
-    IU.blank();
-    IU.ff(" SOLUCION DEL PROBLEMA SIN VARIABLES ARTIFICIALES");
-    IU.blank();
-  }
+  trace.secondStageStart();
   rs.IFASE = 2;
-  rs.ZOPT = runPhase(T, m, NS, NS, rs, sp, lim, IU, kPenaltyStyle, true);
-  if (sp.IRP == 2) {
-    IU.blank();
-    IU.ff(" última tabla  : ");
-    IU.blank();
-    printTableau(IU, T, rs.IB, m, NS, 2, kPenaltyStyle, lim);
-  }
-  IU.blank();
-  IU.blank();
+  const PrimalRule rule{sp.rule, tol};
+  if (primalPhase(T, m, NS, NS, rs, rule, sp.NMIT, trace, rs.ZOPT) == PhaseEnd::Overflow)
+    return SolveEnd::Overflow;
+  trace.secondStageEnd(Scene<double>{T, rs, m, NS});
   rs.ITER2 = rs.ITER;
-  return true;
+  return SolveEnd::Solved;
 }
 
 }  // namespace lp

@@ -17,31 +17,33 @@ constexpr ReportLayout kPenaltyReport{"", " Restr.", " :", " + ", " - ", 2, true
 
 }  // namespace
 
-int RESPEN(const LpProblem& p, const LpProblem& entered, RunState& rs, const SolverParams& sp,
-           const ProblemLimits& lim, const FileName& data, const FileName& results, Channel& IU) {
+ReportEnd RESPEN(const LpProblem& p, const LpProblem& entered, RunState& rs,
+                 const SolverParams& sp, const ProblemLimits& lim, const FileName& data,
+                 const FileName& results, Channel& IU) {
   const Matrix& T = p.A;
   const int m = p.m;
   const int n = p.n;
   const int NS = rs.NS;
   const int R = NS + 1;  // right-hand side
   const int O = m + 1;   // objective row
+  const PrimalRule rule{sp.rule, Tol{sp.EPS0, false}};
 
   for (int j = 1; j <= NS; ++j) d(j) = 0.0;
   int IDIR = 0;
   int IR2 = 0;
   bool warned = false;  // the answer does not hold: the run ends with status 1
 
-  if (rs.ISTAT <= 0) {
+  if (rs.ISTAT == Istat::NoSolution) {
     IU.blank();
     IU.blank();
     noSolutionLines(IU);
   } else {
     IU.blank();
-    if (rs.ISTAT == 2) {
+    if (rs.ISTAT == Istat::Alternative) {
       infiniteSolutionsLines(IU, T, m, R, sp.EPS0);
-      IR2 = ratioTest(T, m, NS, rs.JE, sp.EPS0);
+      IR2 = rule.leaving(T, m, R, rs.JE, rs.IB);
       if (IR2 == 0) IDIR = 1;
-    } else if (rs.ISTAT == 3) {
+    } else if (rs.ISTAT == Istat::Unbounded) {
       IU.ff(" OPTIMO NO ACOTADO");
       IDIR = 1;
     } else {
@@ -55,13 +57,15 @@ int RESPEN(const LpProblem& p, const LpProblem& entered, RunState& rs, const Sol
       d(JE) = 1.0;
       for (int i = 1; i <= m; ++i) d(rs.IB(i)) = -T(i, JE);
     }
-    if (rs.ISTAT == 2 && IDIR == 0) otherOptimum(T, rs.IB, m, NS, rs.JE, IR2, x2);
-    warned = warnAnswer(IU, checkAnswer(entered, rs, IDIR == 1 ? &d : nullptr,
-                                        rs.ISTAT == 2 && IDIR == 0 ? &x2 : nullptr));
+    const bool another = rs.ISTAT == Istat::Alternative && IDIR == 0;
+    if (another &&
+        !otherOptimum(T, rs.IB, m, NS, rs.JE, rs.JE, R, IR2, RatioOrder::TimesQOverP, x2))
+      return ReportEnd::Overflow;
+    warned = warnAnswer(IU, checkAnswer(entered, rs, IDIR == 1 ? &d : nullptr, another ? &x2 : nullptr));
 
     // Solution lines.
     IU.blank();
-    if (rs.ISTAT == 3) IU.ff(" Solución factible  :");
+    if (rs.ISTAT == Istat::Unbounded) IU.ff(" Solución factible  :");
     IU.blank();
     IU.ff("                          costo red.");
     IU.blank();
@@ -69,12 +73,13 @@ int RESPEN(const LpProblem& p, const LpProblem& entered, RunState& rs, const Sol
     IU.blank();
 
     // z of the problem as entered.
-    const double z = enteredObjective(entered, rs.XSOL);
+    double z = 0.0;
+    if (!enteredObjective(entered, rs.XSOL, z)) return ReportEnd::Overflow;
     rs.ZOPT = z;
-    objectiveLines(IU, z, rs.ISTAT == 3, p.IMIN, kPenaltyStyle);
+    objectiveLines(IU, z, rs.ISTAT == Istat::Unbounded, p.IMIN, kPenaltyStyle);
     IU.blank();
 
-    if (rs.ISTAT == 3) {
+    if (rs.ISTAT == Istat::Unbounded) {
       IU.blank();
       IU.ff(" DIRECCION EXTREMA");
       directionLines(IU, d, NS, CD, kPenaltyStyle, lim);
@@ -86,17 +91,17 @@ int RESPEN(const LpProblem& p, const LpProblem& entered, RunState& rs, const Sol
         .t("                 Ai x              holgura")
         .t("        bi       v.h.     costo red.");
     IU.blank();
-    constraintLines(IU, entered, rs, T, O, kPenaltyReport);
+    if (!constraintLines(IU, entered, rs, T, O, kPenaltyReport)) return ReportEnd::Overflow;
     IU.blank();
 
-    if (rs.ISTAT == 2 && IDIR == 1) {
+    if (rs.ISTAT == Istat::Alternative && IDIR == 1) {
       IU.blank();
       IU.ff(" Dirección extrema");
       directionLines(IU, d, NS, CD, kPenaltyStyle, lim);
     }
 
     // Another optimal solution along column JE, without any pivot.
-    if (rs.ISTAT == 2 && IDIR == 0) {
+    if (rs.ISTAT == Istat::Alternative && IDIR == 0) {
       IU.blank();
       IU.blank();
       IU.ff(" OTRA SOLUCION OPTIMA  :");
@@ -118,19 +123,19 @@ int RESPEN(const LpProblem& p, const LpProblem& entered, RunState& rs, const Sol
     // stage): a second stage that stopped at the iteration limit shows its
     // own tableau instead.
     const bool dropped = rs.IFASE == 2 && rs.NS != rs.NT;
-    if (rs.ISTAT == 0 && !dropped)
-      printPenaltyTableau(IU, T, rs, m, false, lim);
+    if (rs.ISTAT == Istat::NoSolution && !dropped)
+      printTableau(IU, T, rs.IB, m, rs.NT, kCostLabelIter, kArtLabelIter, kPenaltyStyle, lim);
     else
       printTableau(IU, T, rs.IB, m, NS, rs.IFASE == 1 ? 1 : 2, kPenaltyStyle, lim);
   }
   IU.blank();
-  if (!closeResults(IU, results)) return 1;
+  if (!closeResults(IU, results)) return ReportEnd::WriteFailed;
 
   Channel& screen = scr();
   screen.blank();
   fileNameLines(screen, data, results);
   screen.blank();
-  return warned ? 1 : 0;
+  return warned ? ReportEnd::AnswerFails : ReportEnd::Written;
 }
 
 }  // namespace lp

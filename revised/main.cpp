@@ -68,12 +68,10 @@ int main(int argc, char** argv) {
   writeNameTable(IU, e.data);
   LISDAT(IU, p, sp, lim, ListingVariant::Revised);
   prepareSolve(p, run.rs);
-  if (!solveRevised(p, run, sp, lim, IU)) {
-    // Too large: the results file holds the listing only.
-    closeResults(IU, e.results);
-    return finishRun(1);
-  }
-  const int status = reportRevised(p, run, e.entered, sp, lim, e.data, e.results, IU);
-  session().results = nullptr;
-  return finishRun(status);
+  RevisedTrace trace(IU, sp, lim, run.pr);
+  if (const int status = statusAfterSolve(solveRevised(p, run, sp, lim, trace), IU, e.results);
+      status >= 0)
+    return finishRun(status);
+  const ReportEnd r = reportRevised(p, run, e.entered, sp, lim, e.data, e.results, IU);
+  return finishRun(statusAfterReport(r, IU, e.results));
 }

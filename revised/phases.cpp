@@ -8,13 +8,14 @@
 
 namespace lp {
 
-int REVISE(Matrix& A, RevisedTable& T, int& m, RunState& rs, PivotList& ipvt,
-           const SolverParams& sp, const ProblemLimits& lim, Channel& IU) {
+ReviseEnd REVISE(Matrix& A, RevisedTable& T, int& m, RunState& rs, PivotList& ipvt, const Tol& tol,
+                 RevisedTrace& trace) {
   const int mOld = m;
   const int NS = rs.NS;
   int MR = mOld;
   int pivoted = 0;
   int redundant = 0;
+  const auto overflow = [&] { return ReviseEnd{pivoted + redundant, true}; };
 
   for (int i = 1; i <= mOld; ++i) {
     if (rs.IB(i) <= NS) continue;
@@ -25,7 +26,7 @@ int REVISE(Matrix& A, RevisedTable& T, int& m, RunState& rs, PivotList& ipvt,
       if (rs.KB(j) != 0) continue;
       double v = 0.0;
       for (int k = 1; k <= mOld; ++k) v += T(i, k) * A(k, j);
-      checkFinite(v);
+      if (!std::isfinite(v)) return overflow();
       if (std::abs(v) > best) {
         best = std::abs(v);
         jp = j;
@@ -33,17 +34,14 @@ int REVISE(Matrix& A, RevisedTable& T, int& m, RunState& rs, PivotList& ipvt,
     }
     // No column at all to pivot on (all entries exactly zero, possible when
     // EPS0 is 0) is a redundant row too.
-    if (jp == 0 || best < sp.EPS0) {
+    if (jp == 0 || underTol(best, tol)) {
       // Redundant row: its artificial variable leaves, the row goes later.
       const int JA = rs.IB(i);
       rs.IB(i) = 0;
       rs.KB(JA) = 0;
       redundant = 1;
       --MR;
-      if (sp.IRP == 3) {
-        IU.blank();
-        IU.free().t(" La fila ").i(i).t("  es redundante").t(" y será suprimida");
-      }
+      trace.redundantRow(Scene<double>{T, rs, mOld, mOld}, i, mOld);
       continue;
     }
     // Pivot column jp into the basis in place of the artificial variable.
@@ -53,25 +51,19 @@ int REVISE(Matrix& A, RevisedTable& T, int& m, RunState& rs, PivotList& ipvt,
       T(k, mOld + 2) = y;
     }
     T(mOld + 1, mOld + 2) += A(mOld + 1, jp);
-    for (int k = 1; k <= mOld + 1; ++k) checkFinite(T(k, mOld + 2));
+    for (int k = 1; k <= mOld + 1; ++k)
+      if (!std::isfinite(T(k, mOld + 2))) return overflow();
     const int JA = basisChange(rs, i, jp);
-    tablePivot(T, i, mOld);
     pivoted = 1;
-    if (sp.IRP == 3) {
-      IU.blank();
-      IU.ff(" pivoteo para sacar una variable art. de la base");
-      printLeaving(IU, i, JA);
-      printEntering(IU, jp);
-      IU.blank();
-      printTableRows(IU, T, rs.IB, mOld, lim);
-    }
+    if (!tablePivot(T, i, mOld)) return overflow();
+    trace.cleanupPivot(Scene<double>{T, rs, mOld, mOld}, i, JA, jp);
   }
   const int KR = pivoted + redundant;
   m = MR;
 
   // The artificial columns go: the right-hand side moves into column NS+1.
   for (int k = 1; k <= mOld; ++k) A(k, NS + 1) = A(k, rs.NT + 1);
-  if (!redundant) return KR;
+  if (!redundant) return {KR, false};
 
   // Kept rows from the bottom fill the gaps of the deleted ones.
   int I1 = 1;
@@ -83,11 +75,7 @@ int REVISE(Matrix& A, RevisedTable& T, int& m, RunState& rs, PivotList& ipvt,
     for (int j = 1; j <= NS + 1; ++j) A(I1, j) = A(I2, j);
     rs.IB(I1) = rs.IB(I2);
     rs.KB(rs.IB(I1)) = I1;
-    if (sp.IRP == 3) {
-      IU.blank();
-      IU.free().t("la fila").i(I2).t(" de  A  pasa a la fila").i(I1);
-      printPlainMatrix(IU, A, I2 - 1, NS + 1, lim);
-    }
+    trace.rowMoved(A, I2, I1, NS);
     ++I1;
     --I2;
   }
@@ -95,47 +83,40 @@ int REVISE(Matrix& A, RevisedTable& T, int& m, RunState& rs, PivotList& ipvt,
   // The basis matrix of the kept rows, inverted from scratch.
   for (int l = 1; l <= MR; ++l)
     for (int k = 1; k <= MR; ++k) T(k, l) = A(k, rs.IB(l));
-  if (sp.IRP == 3) {
-    IU.blank();
-    IU.ff(" B ");
-    printPlainMatrix(IU, T, MR, MR, lim);
-  }
+  trace.basisMatrix(T, MR);
   int iok = 0;
   INVERS(T.at(1, 1), T.ldt(), MR, iok, ipvt.data(), T.at(1, mOld + 2));
-  checkFinite(T, MR, MR);
-  if (sp.IRP == 3) {
-    IU.blank();
-    IU.ff(" B-1 ");
-    printPlainMatrix(IU, T, MR, MR, lim);
-  }
+  if (!finiteBlock(T, MR, MR)) return {KR, true};
+  trace.basisInverse(T, MR);
   if (iok == 0) {
-    IU.ff(" Subpr. : REVISE , INVERS : MATRIZ SINGULAR");
-    return KR;
+    trace.singularBasis();
+    return {KR, false};
   }
   for (int k = 1; k <= MR; ++k) {
     double s = 0.0;
     for (int l = 1; l <= MR; ++l) s += T(k, l) * A(l, NS + 1);
-    checkFinite(s);
+    if (!std::isfinite(s)) return {KR, true};
     T(k, MR + 1) = s;
   }
-  return KR;
+  return {KR, false};
 }
 
-bool solveRevised(LpProblem& p, RevisedRun& run, const SolverParams& sp, ProblemLimits& lim,
-                  Channel& IU) {
+SolveEnd solveRevised(LpProblem& p, RevisedRun& run, const SolverParams& sp,
+                      const ProblemLimits& lim, RevisedTrace& trace) {
   RunState& rs = run.rs;
   RevisedTable& T = run.T;
   Matrix& A = p.A;
-  if (!standardForm(p, rs, lim)) return false;
+  if (!standardForm(p, rs, lim.NMAX, lim.IUNIT)) return SolveEnd::TooLarge;
   int& m = p.m;
   const int n = p.n;
+  const PrimalRule rule{sp.rule, Tol{sp.EPS0, false}};
 
   // The initial basis is made of unit columns: its inverse is the identity.
   for (int k = 1; k <= m; ++k)
     for (int i = 1; i <= m; ++i) T(i, k) = i == k ? 1.0 : 0.0;
   for (int i = 1; i <= m; ++i) T(i, m + 1) = p.b(i);
 
-  if (sp.IRP >= 2) printCounts(IU, n, rs);
+  trace.counts(n, rs);
   rs.ITER1 = 0;
   rs.ITER2 = 0;
 
@@ -145,71 +126,35 @@ bool solveRevised(LpProblem& p, RevisedRun& run, const SolverParams& sp, Problem
     for (int j = 1; j <= rs.NS; ++j) A(m + 1, j) = 0.0;
     for (int j = rs.NS + 1; j <= rs.NT; ++j) A(m + 1, j) = 1.0;
     A(m + 1, rs.NT + 1) = 0.0;
-    if (sp.IRP >= 2) {
-      IU.blank();
-      IU.ff(" PRIMERA FASE O FASE ARTIFICIAL");
-    }
-    rs.ZART = phaseIteration(m, rs.NT, rs.NS, A, T, rs, run.pr, sp, lim, IU);
+    trace.phaseOneStart();
+    if (revisedPhase(m, rs.NT, rs.NS, A, T, rs, run.pr, rule, sp.NMIT, trace, rs.ZART) ==
+        PhaseEnd::Overflow)
+      return SolveEnd::Overflow;
     rs.ITER1 = rs.ITER;
-    if (rs.ZART >= feasibilityTolerance(p, sp.EPS0)) rs.ISTAT = 0;
-    if (sp.IRP >= 2) {
-      IU.blank();
-      IU.ff(" RESULTADOS DE LA PRIMERA FASE");
-      IU.blank();
-      printListing(IU, 'X', rs.XSOL, 1, rs.NT, kRevisedStyle, lim);
-      IU.blank();
-      IU.put(" Z artificial  =  ").put(fmtFixed(rs.ZART, 20, 8)).end();
-    }
-    if (sp.IRP == 2) {
-      IU.blank();
-      IU.ff(" última tabla");
-      IU.blank();
-      printTable(IU, T, rs.IB, m, 1, lim);
-    }
-    if (rs.ISTAT == 0) {
-      IU.blank();
-      IU.ff(" VARIABLES ARTIFICIALES  :");
-      printListing(IU, 'X', rs.XSOL, rs.NS + 1, rs.NT, kRevisedStyle, lim);
-      if (sp.IRP <= 2) {
-        IU.blank();
-        IU.free().t(" Z  artificial   = ").r(rs.ZART);
-      }
-      return true;
+    if (!underTol(rs.ZART, feasibilityTolerance(p, rule.tol))) rs.ISTAT = Istat::NoSolution;
+    trace.phaseOneEnd(Scene<double>{T, rs, m, m});
+    if (rs.ISTAT == Istat::NoSolution) {
+      trace.noFeasibleSolution(rs);
+      return SolveEnd::Solved;
     }
     const int mOld = m;
-    const int KR = REVISE(A, T, m, rs, run.ipvt, sp, lim, IU);
-    const int NSUP = mOld - m;
-    if (NSUP > 0 && sp.IRP >= 2) {
-      IU.blank();
-      IU.ff(" Hay restricciones redundantes");
-      IU.blank();
-      IU.free().t(" número de restricciones suprimidas  :").i(NSUP);
-    }
-    if (sp.IRP == 2 && KR == 1 && NSUP == 0) {
-      IU.blank();
-      IU.plain(" Pivoteo para sacar de la base variables artificiales básicas nulas");
-      IU.blank();
-    }
+    const ReviseEnd r = REVISE(A, T, m, rs, run.ipvt, rule.tol, trace);
+    if (r.overflow) return SolveEnd::Overflow;
+    trace.reviseEnd(mOld - m, r.KR);
   }
 
   // Phase two: the problem's own costs.
   for (int j = 1; j <= n; ++j) A(m + 1, j) = p.c(j);
   for (int j = n + 1; j <= rs.NS; ++j) A(m + 1, j) = 0.0;
   A(m + 1, rs.NS + 1) = 0.0;
-  if (sp.IRP >= 2) {
-    IU.blank();
-    IU.ff(" SEGUNDA FASE O SOLUCION DEL PROBLEMA INICIAL");
-  }
+  trace.phaseTwoStart();
   rs.IFASE = 2;
-  rs.ZOPT = phaseIteration(m, rs.NS, rs.NS, A, T, rs, run.pr, sp, lim, IU);
+  if (revisedPhase(m, rs.NS, rs.NS, A, T, rs, run.pr, rule, sp.NMIT, trace, rs.ZOPT) ==
+      PhaseEnd::Overflow)
+    return SolveEnd::Overflow;
   rs.ITER2 = rs.ITER;
-  if (sp.IRP == 2) {
-    IU.blank();
-    IU.ff(" última tabla  : ");
-    IU.blank();
-    printTable(IU, T, rs.IB, m, 2, lim);
-  }
-  return true;
+  trace.phaseTwoEnd(Scene<double>{T, rs, m, m});
+  return SolveEnd::Solved;
 }
 
 }  // namespace lp

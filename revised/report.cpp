@@ -14,26 +14,15 @@ namespace {
 // and no slack name for a row without a slack column.
 constexpr ReportLayout kRevisedReport{" ", " Rst", ":", " + ", " - ", 4, false};
 
-// The other optimal solution x2(1..NS): JE enters on row r2, whose column
-// of the revised table is T(., m+2).
-void secondSolution(const RevisedTable& T, const RowIVec& IB, int m, int NS, int JE, int r2,
-                    RVec& x2) {
-  const double pv = T(r2, m + 2);
-  const double t = T(r2, m + 1) / pv;
-  checkFinite(t);
-  for (int j = 1; j <= NS; ++j) x2(j) = 0.0;
-  for (int i = 1; i <= m; ++i) {
-    x2(IB(i)) = T(i, m + 1) - T(i, m + 2) * t;
-    checkFinite(x2(IB(i)));
-  }
-  x2(JE) = t;
-}
+// Work vectors of the report, kept out of the stack frame.
+RVec d;   // extreme direction
+RVec x2;  // the other optimal solution
 
 }  // namespace
 
-int reportRevised(LpProblem& p, RevisedRun& run, const LpProblem& entered, const SolverParams& sp,
-                  const ProblemLimits& lim, const FileName& data, const FileName& results,
-                  Channel& IU) {
+ReportEnd reportRevised(LpProblem& p, RevisedRun& run, const LpProblem& entered,
+                        const SolverParams& sp, const ProblemLimits& lim, const FileName& data,
+                        const FileName& results, Channel& IU) {
   RunState& rs = run.rs;
   RevisedTable& T = run.T;
   Matrix& A = p.A;
@@ -43,14 +32,14 @@ int reportRevised(LpProblem& p, RevisedRun& run, const LpProblem& entered, const
   const int O = m + 1;
   const int JE = rs.JE;
 
-  static RVec d;    // extreme direction
-  static RVec x2;   // the other optimal solution
+  // The second optimum's pivot row: the ratio test of the method.
+  const PrimalRule rule{sp.rule, Tol{sp.EPS0, false}};
   for (int j = 1; j <= NS; ++j) d(j) = 0.0;
   int UNB = 0;
   int r2 = 0;
   bool warned = false;  // the answer does not hold: the run ends with status 1
 
-  if (rs.ISTAT == 0) {
+  if (rs.ISTAT == Istat::NoSolution) {
     IU.blank();
     IU.blank();
     noSolutionLines(IU);
@@ -65,11 +54,12 @@ int reportRevised(LpProblem& p, RevisedRun& run, const LpProblem& entered, const
     }
 
     IU.blank();
-    if (rs.ISTAT == 1) {
+    if (rs.ISTAT == Istat::Unique) {
       IU.plain(" SOLUCION OPTIMA UNICA");
-    } else if (rs.ISTAT == 2) {
+    } else if (rs.ISTAT == Istat::Alternative) {
       infiniteSolutionsLines(IU, T, m, m + 1, sp.EPS0);
-      r2 = enteringColumn(A, T, m, JE, sp.EPS0);
+      if (!formColumn(A, T, m, JE)) return ReportEnd::Overflow;
+      r2 = rule.leaving(T, m, m + 1, m + 2, rs.IB);
       if (r2 == 0) UNB = 1;
     } else {
       IU.ff(" OPTIMO NO ACOTADO");
@@ -81,10 +71,12 @@ int reportRevised(LpProblem& p, RevisedRun& run, const LpProblem& entered, const
       d(JE) = 1.0;
       for (int i = 1; i <= m; ++i) d(rs.IB(i)) = -T(i, m + 2);
     }
-    if (rs.ISTAT == 2 && UNB == 0) secondSolution(T, rs.IB, m, NS, JE, r2, x2);
+    if (rs.ISTAT == Istat::Alternative && UNB == 0 &&
+        !otherOptimum(T, rs.IB, m, NS, JE, m + 2, m + 1, r2, RatioOrder::TimesT, x2))
+      return ReportEnd::Overflow;
     warned = warnAnswer(IU, checkAnswer(entered, rs, UNB == 1 ? &d : nullptr,
-                                        rs.ISTAT == 2 && UNB == 0 ? &x2 : nullptr));
-    if (rs.ISTAT == 3) {
+                                        rs.ISTAT == Istat::Alternative && UNB == 0 ? &x2 : nullptr));
+    if (rs.ISTAT == Istat::Unbounded) {
       IU.blank();
       IU.ff(" Solución factible  :");
     }
@@ -94,11 +86,12 @@ int reportRevised(LpProblem& p, RevisedRun& run, const LpProblem& entered, const
     IU.blank();
 
     // z of the problem as entered.
-    const double z = enteredObjective(entered, rs.XSOL);
+    double z = 0.0;
+    if (!enteredObjective(entered, rs.XSOL, z)) return ReportEnd::Overflow;
     rs.ZOPT = z;
-    objectiveLines(IU, z, rs.ISTAT == 3, p.IMIN, kRevisedStyle);
+    objectiveLines(IU, z, rs.ISTAT == Istat::Unbounded, p.IMIN, kRevisedStyle);
 
-    if (rs.ISTAT == 3) {
+    if (rs.ISTAT == Istat::Unbounded) {
       IU.blank();
       IU.ff(" DIRECCION EXTREMA");
       directionLines(IU, d, NS, cd, kRevisedStyle, lim);
@@ -108,9 +101,9 @@ int reportRevised(LpProblem& p, RevisedRun& run, const LpProblem& entered, const
     // One line per constraint as entered, deleted rows included.
     IU.blank();
     IU.free().t("             Ai x              holgura").t("        bi       v.h.     costo red.");
-    constraintLines(IU, entered, rs, A, O, kRevisedReport);
+    if (!constraintLines(IU, entered, rs, A, O, kRevisedReport)) return ReportEnd::Overflow;
 
-    if (rs.ISTAT == 2 && UNB == 1) {
+    if (rs.ISTAT == Istat::Alternative && UNB == 1) {
       IU.blank();
       IU.ff(" Dirección extrema");
       directionLines(IU, d, NS, cd, kRevisedStyle, lim);
@@ -124,7 +117,7 @@ int reportRevised(LpProblem& p, RevisedRun& run, const LpProblem& entered, const
     printTable(IU, T, rs.IB, m, rs.IFASE, lim);
   }
 
-  if (rs.ISTAT == 2 && UNB == 0) {
+  if (rs.ISTAT == Istat::Alternative && UNB == 0) {
     // Another optimal solution (x2, found with the outcome): JE enters on
     // row r2.
     IU.blank();
@@ -134,14 +127,14 @@ int reportRevised(LpProblem& p, RevisedRun& run, const LpProblem& entered, const
       IU.blank();
       printEntering(IU, JE);
       IU.blank();
-      enteringColumn(A, T, m, JE, sp.EPS0);
+      formColumn(A, T, m, JE);
       IU.ff("columna de la variable que entra :");
       printValueList(IU, T, m + 2, 1, m + 1, lim);
       IU.blank();
       printLeaving(IU, r2, JL);
     }
     T(O, m + 2) = 0.0;
-    tablePivot(T, r2, m);
+    if (!tablePivot(T, r2, m)) return ReportEnd::Overflow;
     if (sp.IRP == 3) {
       IU.blank();
       IU.ff(" OTRA TABLA");
@@ -154,12 +147,12 @@ int reportRevised(LpProblem& p, RevisedRun& run, const LpProblem& entered, const
   IU.blank();
   phaseIterationLines(IU, rs);
 
-  if (!closeResults(IU, results)) return 1;
+  if (!closeResults(IU, results)) return ReportEnd::WriteFailed;
 
   scr().blank();
   fileNameLines(scr(), data, results);
   scr().blank();
-  return warned ? 1 : 0;
+  return warned ? ReportEnd::AnswerFails : ReportEnd::Written;
 }
 
 }  // namespace lp

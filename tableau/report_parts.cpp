@@ -33,11 +33,10 @@ void solutionLines(Channel& IU, int n, const RunState& rs, const Matrix& T, int 
   }
 }
 
-double enteredObjective(const LpProblem& entered, const RVec& x) {
-  double z = 0.0;
+bool enteredObjective(const LpProblem& entered, const RVec& x, double& z) {
+  z = 0.0;
   for (int j = 1; j <= entered.n; ++j) z += entered.c(j) * x(j);
-  checkFinite(z);
-  return z;
+  return std::isfinite(z);
 }
 
 void objectiveLines(Channel& IU, double z, bool unbounded, int IMIN, const PrintStyle& st) {
@@ -51,7 +50,7 @@ void objectiveLines(Channel& IU, double z, bool unbounded, int IMIN, const Print
   }
 }
 
-void constraintLines(Channel& IU, const LpProblem& entered, const RunState& rs, const Matrix& T,
+bool constraintLines(Channel& IU, const LpProblem& entered, const RunState& rs, const Matrix& T,
                      int O, const ReportLayout& L) {
   const int equalGap = static_cast<int>(L.plusSlack.size()) + 15;
   for (int i = 1; i <= entered.m; ++i) {
@@ -59,8 +58,7 @@ void constraintLines(Channel& IU, const LpProblem& entered, const RunState& rs, 
     const double bi = entered.b(i);
     double AX = 0.0;
     for (int j = 1; j <= entered.n; ++j) AX += entered.A(i, j) * rs.XSOL(j);
-    checkFinite(AX);
-    checkFinite(bi - AX);
+    if (!std::isfinite(AX) || !std::isfinite(bi - AX)) return false;
     IU.put(L.rowHead).put(fmtInt(i, 2)).put(L.afterRow).put(fmtFixedApart(AX, 15, 6, false));
     const bool signBlank = L.plusSlack.back() == ' ';
     if (t == kLess)
@@ -88,6 +86,7 @@ void constraintLines(Channel& IU, const LpProblem& entered, const RunState& rs, 
     }
     IU.end();
   }
+  return true;
 }
 
 void directionLines(Channel& IU, const RVec& d, int NS, double cd, const PrintStyle& st,
@@ -97,18 +96,6 @@ void directionLines(Channel& IU, const RVec& d, int NS, double cd, const PrintSt
   printNamed(IU, "c . d     ", cd, st);
 }
 
-void otherOptimum(const Matrix& T, const RowIVec& IB, int m, int NS, int JE, int r, RVec& x2) {
-  const int R = NS + 1;  // right-hand side
-  const double P = T(r, JE);
-  const double Q = T(r, R);
-  for (int j = 1; j <= NS; ++j) x2(j) = 0.0;
-  for (int i = 1; i <= m; ++i) {
-    x2(IB(i)) = T(i, R) - T(i, JE) * Q / P;
-    checkFinite(x2(IB(i)));
-  }
-  x2(JE) = Q / P;
-  checkFinite(x2(JE));
-}
 
 namespace {
 
@@ -183,7 +170,7 @@ AnswerCheck checkDirection(const LpProblem& entered, const RVec& d, int NS, cons
 AnswerCheck checkAnswer(const LpProblem& entered, const RunState& rs, const RVec* d,
                         const RVec* x2) {
   AnswerCheck k = checkSolution(entered, rs.XSOL);
-  if (k == AnswerCheck::Holds && d) k = checkDirection(entered, *d, rs.NS, rs.ISLK, rs.ISTAT == 3);
+  if (k == AnswerCheck::Holds && d) k = checkDirection(entered, *d, rs.NS, rs.ISLK, rs.ISTAT == Istat::Unbounded);
   if (k == AnswerCheck::Holds && x2) k = checkSolution(entered, *x2);
   return k;
 }
@@ -213,6 +200,30 @@ bool warnAnswer(Channel& IU, AnswerCheck check) {
     ch->plain(kWhy);
   }
   return true;
+}
+
+int statusAfterSolve(SolveEnd e, Channel& IU, const FileName& results) {
+  switch (e) {
+    case SolveEnd::Solved: return -1;
+    case SolveEnd::TooLarge:
+      scr().ff("PROBLEMA DEMASIADO GRANDE PARA DIMENSIONAMIENTO");
+      closeResults(IU, results);
+      return 1;
+    case SolveEnd::Overflow:
+      writeOverflow(IU);
+      closeResults(IU, results);
+      return 1;
+    case SolveEnd::Refused: return closeResults(IU, results) ? 0 : 1;
+  }
+  return 1;
+}
+
+int statusAfterReport(ReportEnd e, Channel& IU, const FileName& results) {
+  if (e == ReportEnd::Overflow) {
+    writeOverflow(IU);
+    closeResults(IU, results);
+  }
+  return e == ReportEnd::Written ? 0 : 1;
 }
 
 void phaseIterationLines(Channel& IU, const RunState& rs) {

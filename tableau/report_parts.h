@@ -7,13 +7,19 @@
 //
 // Each report keeps its own order of steps and its own blank lines; what
 // differs between the programs in the lines themselves is a ReportLayout
-// and a PrintStyle.  Nothing here allocates.
+// and a PrintStyle.  Nothing here allocates.  A step that computes a value
+// no longer a finite number returns false before it prints that value: the
+// report stops there and the run ends (the program writes the overflow
+// message).
 #pragma once
 
 #include <string_view>
 
 #include "lpfront/lpfront.h"
-#include "tableau/tableau.h"
+#include "tableau/listing.h"
+#include "tableau/phase.h"
+#include "tableau/solution.h"
+#include "tableau/table.h"
 
 namespace lp {
 
@@ -46,9 +52,9 @@ void solutionLines(Channel& IU, int n, const RunState& rs, const Matrix& T, int 
                    const ReportLayout& L);
 
 // z = c . x with the costs of the problem as entered (whatever its sense),
-// summed from 0 in increasing j; a sum that is no longer a finite number ends
-// the run (numericOverflow).
-double enteredObjective(const LpProblem& entered, const RVec& x);
+// summed from 0 in increasing j.  False when the sum is no longer a finite
+// number.
+bool enteredObjective(const LpProblem& entered, const RVec& x, double& z);
 
 // The objective value: " z  = " and z for an unbounded optimum (z of the
 // feasible solution shown), " z min = " and z for a minimisation (IMIN =
@@ -63,8 +69,9 @@ void objectiveLines(Channel& IU, double z, bool unbounded, int IMIN, const Print
 // slack column s = ISLK(i) (a blank after a one-digit s) and its reduced
 // cost T(O, s) when nonbasic, else L.noCost blanks.  A row without a slack
 // column (s = 0) shows "X0 " only when L.slackNameAlways.  Ax and b - Ax
-// are checked finite before the line is written (numericOverflow).
-void constraintLines(Channel& IU, const LpProblem& entered, const RunState& rs, const Matrix& T,
+// are checked finite before the line is written: false (that line not
+// written) when one is not.
+bool constraintLines(Channel& IU, const LpProblem& entered, const RunState& rs, const Matrix& T,
                      int O, const ReportLayout& L);
 
 // The extreme direction d(1..NS) as a listing, a blank line, and "c . d"
@@ -72,12 +79,6 @@ void constraintLines(Channel& IU, const LpProblem& entered, const RunState& rs, 
 void directionLines(Channel& IU, const RVec& d, int NS, double cd, const PrintStyle& st,
                     const ProblemLimits& lim);
 
-// Another optimal solution, without a pivot: column JE enters on row r of T
-// (right-hand side NS + 1).  With P = T(r, JE) and Q = T(r, NS + 1):
-// x2(IB(i)) = T(i, NS + 1) - T(i, JE) * Q / P, x2(JE) = Q / P, the other
-// columns 0.  A value that is not a finite number ends the run
-// (numericOverflow).
-void otherOptimum(const Matrix& T, const RowIVec& IB, int m, int NS, int JE, int r, RVec& x2);
 
 // What the check of a reported answer against the problem as entered found.
 enum class AnswerCheck {
@@ -115,6 +116,25 @@ bool warnAnswer(Channel& IU, AnswerCheck check);
 // " número de iteraciones en la FASE  1  :" ITER1 and the same for phase 2
 // with ITER2.
 void phaseIterationLines(Channel& IU, const RunState& rs);
+
+// How a final report ended.
+enum class ReportEnd {
+  Written,      // the report is in the results file
+  AnswerFails,  // written, with the warning that the answer does not hold
+  WriteFailed,  // the results file could not be written (message on the screen)
+  Overflow,     // a value is no longer a finite number: the report stopped there
+};
+
+// The end of a run after its solve: -1 to go on with the report when the
+// solve ended with an outcome; otherwise the message of a problem too large
+// (on the screen) or of an overflow (on the screen and into IU), IU closed,
+// and the exit status 1.  A refusal of the dual method has written its own
+// lines: IU closed, status 0 (1 when IU could not be written).
+int statusAfterSolve(SolveEnd e, Channel& IU, const FileName& results);
+
+// The exit status of a run whose report ended so: 0 written, 1 otherwise
+// (after an overflow, its message is written and IU closed first).
+int statusAfterReport(ReportEnd e, Channel& IU, const FileName& results);
 
 // The names of the data file and the results file, one line each (on the
 // screen, after the report).

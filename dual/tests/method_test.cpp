@@ -45,8 +45,11 @@ struct Problem {
     IU.setCharset(lp::Charset::Utf8);
     IU.setFreeFormBlanks(true);
   }
-  int basis() { return lp::BASDUA(p, rs, lim); }
-  int solve() { return lp::SIMDUA(p, rs, sp, lim, IU); }
+  lp::DualBasis basis() { return lp::BASDUA(p, rs, lim); }
+  lp::DualEnd solve() {
+    lp::DualTrace trace(IU, sp, lim);
+    return lp::SIMDUA(p, rs, sp, lim, IU, trace);
+  }
   std::vector<int> IB() const {
     std::vector<int> v;
     for (int i = 1; i <= p.m; ++i) v.push_back(rs.IB(i));
@@ -64,7 +67,7 @@ constexpr int L = lp::kLess, E = lp::kEqual, G = lp::kGreater;
 TEST(StartingBasis, EveryGreaterRowIsNegatedWhateverTheSignOfB) {
   lptest::ScriptedConsole con;
   Problem q({1, 1}, {{{1, 2}, G, 5}, {{3, -1}, G, -4}, {{1, 1}, L, -2}});
-  ASSERT_EQ(q.basis(), lp::kDualDone);
+  ASSERT_EQ(q.basis(), lp::DualBasis::Built);
   EXPECT_EQ(q.rs.NS, 5);
   EXPECT_EQ(q.IB(), (std::vector<int>{3, 4, 5}));
   for (int i = 1; i <= 3; ++i) {
@@ -85,8 +88,8 @@ TEST(StartingBasis, EveryGreaterRowIsNegatedWhateverTheSignOfB) {
 struct UnitCase {
   const char* what;
   std::vector<Row> rows;
-  int code;
-  std::vector<int> IB;   // when code is kDualDone
+  lp::DualBasis code;
+  std::vector<int> IB;   // when code is Built
   int negatedRow;        // row multiplied by -1 (0 none)
 };
 
@@ -105,7 +108,7 @@ TEST_P(UnitColumns, CoverTheEqualityRows) {
     before.push_back(r);
   }
   ASSERT_EQ(q.basis(), u.code) << u.what;
-  if (u.code != lp::kDualDone) return;
+  if (u.code != lp::DualBasis::Built) return;
   EXPECT_EQ(q.IB(), u.IB) << u.what;
   for (int i = 1; i <= q.p.m; ++i) {
     const double sign = i == u.negatedRow ? -1.0 : 1.0;
@@ -126,36 +129,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UnitCase{"+1 column of an = row",
                  {{{1, 1, 0}, L, 4}, {{2, 0, 1}, E, 3}},
-                 lp::kDualDone, {4, 3}, 0},
+                 lp::DualBasis::Built, {4, 3}, 0},
         UnitCase{"-1 column negates its row",
                  {{{1, 1, 0}, L, 4}, {{2, 0, -1}, E, 3}},
-                 lp::kDualDone, {4, 3}, 2},
+                 lp::DualBasis::Built, {4, 3}, 2},
         UnitCase{"two unit columns: the lower one wins",
                  {{{0, 1, 1}, E, 2}, {{1, 0, 0}, L, 1}},
-                 lp::kDualDone, {2, 4}, 0},
+                 lp::DualBasis::Built, {2, 4}, 0},
         UnitCase{"the = row takes its unit column, the >= row its slack",
                  {{{1, 0, 0}, E, 2}, {{0, 1, 1}, G, 1}},
-                 lp::kDualDone, {1, 4}, 0},
+                 lp::DualBasis::Built, {1, 4}, 0},
         UnitCase{"0.999999 is not a unit entry",
                  {{{0.999999, 1, 2}, E, 2}, {{0, 2, 0}, L, 1}},
-                 lp::kDualNoIdentity, {}, 0},
+                 lp::DualBasis::NoIdentity, {}, 0},
         UnitCase{"a nonzero below the first nonzero spoils the column",
                  {{{1, 0, 0}, E, 2}, {{1, 1, 0}, E, 1}},
-                 lp::kDualNoIdentity, {}, 0},
+                 lp::DualBasis::NoIdentity, {}, 0},
         UnitCase{"a unit column whose row already has a slack is not taken",
                  {{{1, 2, 0}, L, 2}, {{0, 1, 2}, E, 1}},
-                 lp::kDualNoIdentity, {}, 0},
+                 lp::DualBasis::NoIdentity, {}, 0},
         UnitCase{"-1 of the first row, then +1 for the second",
                  {{{-1, 3, 0}, E, 5}, {{0, 1, 1}, E, 2}},
-                 lp::kDualDone, {1, 3}, 1}));
+                 lp::DualBasis::Built, {1, 3}, 1}));
 
 TEST(StartingBasis, TooManyColumnsIsRefusedOnTheScreen) {
   lptest::ScriptedConsole con;
   std::vector<double> c(50, 1.0);
   std::vector<Row> rows(11, Row{std::vector<double>(50, 1.0), L, 1.0});
   Problem q(c, rows);
-  EXPECT_EQ(q.solve(), lp::kDualTooLarge);
-  EXPECT_EQ(q.lim.ICONT, 0);
+  const lp::DualEnd end = q.solve();
+  EXPECT_EQ(end, lp::DualEnd::TooLarge);
+  EXPECT_EQ(con.screen(), "");  // the driver writes the refusal
+  lp::FileName results;
+  results.set("r.res");
+  EXPECT_EQ(lp::statusAfterSolve(lp::solveEnd(end), q.IU, results), 1);
   EXPECT_EQ(con.screen(), " PROBLEMA DEMASIADO GRANDE PARA DIMENSIONAMIENTO\n");
   EXPECT_EQ(q.results, "");
 }
@@ -163,7 +170,7 @@ TEST(StartingBasis, TooManyColumnsIsRefusedOnTheScreen) {
 TEST(StartingBasis, NoIdentityIsRefusedOnTheScreenAndInTheResults) {
   lptest::ScriptedConsole con;
   Problem q({1, 1}, {{{2, 1.5}, E, 2}});
-  EXPECT_EQ(q.solve(), lp::kDualNoIdentity);
+  EXPECT_EQ(q.solve(), lp::DualEnd::NoIdentity);
   std::string ten;
   for (int k = 0; k < 10; ++k) ten += "  \n";
   EXPECT_EQ(con.screen(),
@@ -180,7 +187,7 @@ TEST(DualIteration, NegativeReducedCostIsRefusedBeforeAnyIteration) {
   lptest::ScriptedConsole con;
   // x3 is basic in the "=" row; x1 costs -1 while not basic.
   Problem q({-1, 2, 1}, {{{2, 3, 1}, E, 3}, {{1, 0, 0}, L, 2}});
-  EXPECT_EQ(q.solve(), lp::kDualNegCosts);
+  EXPECT_EQ(q.solve(), lp::DualEnd::NegativeCosts);
   const std::string stars(49, '*');
   const std::string msg =
       " hay COSTOS REDUCIDOS NEGATIVOS   , no se puede utilizar el Simplex Dual \n";
@@ -202,8 +209,8 @@ TEST(DualIteration, PositiveObjectiveOfTheStartingBasisIsNoReasonToRefuse) {
   lptest::ScriptedConsole con;
   // x2 basic in the "=" row with cost 4: z = 8 at the start, reduced costs >= 0.
   Problem q({9, 4}, {{{2, 1}, E, 2}});
-  EXPECT_EQ(q.solve(), lp::kDualDone);
-  EXPECT_EQ(q.rs.ISTAT, 1);
+  EXPECT_EQ(q.solve(), lp::DualEnd::Solved);
+  EXPECT_EQ(q.rs.ISTAT, lp::Istat::Unique);
   EXPECT_EQ(q.rs.ITER, 0);
   EXPECT_EQ(q.rs.ZOPT, 8);
   EXPECT_EQ(q.rs.XSOL(2), 2);
@@ -214,8 +221,8 @@ TEST(DualIteration, OptimalAtTheStartMakesNoPivot) {
   lptest::ScriptedConsole con;
   // b = -0.0000005 is within EPS0 of zero.
   Problem q({1, 2}, {{{1, 1}, L, 3}, {{1, -1}, L, -0.0000005}});
-  EXPECT_EQ(q.solve(), lp::kDualDone);
-  EXPECT_EQ(q.rs.ISTAT, 1);
+  EXPECT_EQ(q.solve(), lp::DualEnd::Solved);
+  EXPECT_EQ(q.rs.ISTAT, lp::Istat::Unique);
   EXPECT_EQ(q.rs.ITER, 0);
   EXPECT_EQ(q.rs.XSOL(3), 3);
   EXPECT_EQ(q.results, "  \n  \n");  // only the two closing blank lines
@@ -226,8 +233,8 @@ TEST(DualIteration, RowWithoutUsableEntryMeansNoSolution) {
   // -x1 + x2 <= -1 has a usable entry; x1 + x2 <= -2 has none (all > -EPS0).
   Problem q({1, 1}, {{{1, 0.0000005}, L, -2}, {{-1, 1}, L, -1}});
   q.rs.XSOL(1) = 99;
-  EXPECT_EQ(q.solve(), lp::kDualDone);
-  EXPECT_EQ(q.rs.ISTAT, 0);
+  EXPECT_EQ(q.solve(), lp::DualEnd::Solved);
+  EXPECT_EQ(q.rs.ISTAT, lp::Istat::NoSolution);
   EXPECT_EQ(q.rs.ITER, 0);
   EXPECT_EQ(q.rs.XSOL(1), 99);  // not filled
   EXPECT_EQ(q.results, "  \n  \n");
@@ -242,7 +249,7 @@ TEST(DualIteration, TiesGoToTheLowestRowAndTheLowestColumn) {
   q.sp.NMIT = 1;
   q.sp.dual.partial = 1;
   q.sp.dual.each = 1;
-  EXPECT_EQ(q.solve(), lp::kDualDone);
+  EXPECT_EQ(q.solve(), lp::DualEnd::Solved);
   EXPECT_EQ(q.IB(), (std::vector<int>{1, 4}));
   EXPECT_NE(q.results.find(" V.  que sale :  X(B(1))  :  X3\n variable que entra       :  X1\n"),
             std::string::npos);
@@ -253,8 +260,8 @@ TEST(DualIteration, IterationLimitLeavesNoSolution) {
   // Three rows x_i >= 1 need three pivots; two are allowed.
   Problem q({1, 1, 1}, {{{1, 0, 0}, G, 1}, {{0, 1, 0}, G, 1}, {{0, 0, 1}, G, 1}});
   q.sp.NMIT = 2;
-  EXPECT_EQ(q.solve(), lp::kDualDone);
-  EXPECT_EQ(q.rs.ISTAT, 0);
+  EXPECT_EQ(q.solve(), lp::DualEnd::Solved);
+  EXPECT_EQ(q.rs.ISTAT, lp::Istat::NoSolution);
   EXPECT_EQ(q.rs.ITER, 2);
   const std::string lines =
       "  NUMERO DE ITERACIONES MAYOR AL MAXIMO\n"
@@ -267,8 +274,8 @@ TEST(DualIteration, OptimumOnTheNmitthPivotStillEndsByTheLimit) {
   lptest::ScriptedConsole con;
   Problem q({1, 1, 1}, {{{1, 0, 0}, G, 1}, {{0, 1, 0}, G, 1}, {{0, 0, 1}, G, 1}});
   q.sp.NMIT = 3;
-  EXPECT_EQ(q.solve(), lp::kDualDone);
-  EXPECT_EQ(q.rs.ISTAT, 0);
+  EXPECT_EQ(q.solve(), lp::DualEnd::Solved);
+  EXPECT_EQ(q.rs.ISTAT, lp::Istat::NoSolution);
   EXPECT_EQ(q.rs.ITER, 3);
 }
 
@@ -277,8 +284,8 @@ TEST(DualIteration, SolvesAndReportsTheLastTableWithPartialResults) {
   // min 3 x1 + 2 x2, x1 + x2 >= 2, 2 x1 + x2 >= 3, x1 + x2 <= 5: x = (1, 1).
   Problem q({3, 2}, {{{1, 1}, G, 2}, {{2, 1}, G, 3}, {{1, 1}, L, 5}});
   q.sp.dual.partial = 1;
-  EXPECT_EQ(q.solve(), lp::kDualDone);
-  EXPECT_EQ(q.rs.ISTAT, 1);
+  EXPECT_EQ(q.solve(), lp::DualEnd::Solved);
+  EXPECT_EQ(q.rs.ISTAT, lp::Istat::Unique);
   EXPECT_EQ(q.rs.ITER, 2);
   EXPECT_EQ(q.rs.ZOPT, 5);
   EXPECT_EQ(q.rs.XSOL(1), 1);
@@ -304,7 +311,7 @@ TEST(DualIteration, CountsWithoutSlackColumns) {
   Problem q({1, 1}, {{{1, 0}, E, 1}, {{0, 1}, E, 2}});
   q.sp.dual.partial = 1;
   q.sp.dual.each = 1;
-  EXPECT_EQ(q.solve(), lp::kDualDone);
+  EXPECT_EQ(q.solve(), lp::DualEnd::Solved);
   EXPECT_EQ(q.results.substr(0, 73),
             "   2  variables originales    :  X1 ... X2\n"
             "   0  variables de holgura\n"

@@ -52,16 +52,20 @@ struct SolveRun {
     IU.setFreeFormBlanks(true);
     session().results = &IU;
   }
-  int solveOnly() {
+  DualEnd solveOnly() {
     if (p.IMIN == 0)
       for (int j = 1; j <= p.n; ++j) p.c(j) = -p.c(j);
-    return SIMDUA(p, rs, sp, lim, IU);
+    DualTrace trace(IU, sp, lim);
+    return SIMDUA(p, rs, sp, lim, IU, trace);
   }
-  void report() { RESDUA(p, rs, sp, lim, e, sixth, IU); }
-  void all() {
+  ReportEnd report() { return RESDUA(p, rs, sp, lim, e, sixth, IU); }
+  // Lists, solves and reports as the program does; returns the exit status.
+  int all() {
     capture();
     LISDAT(IU, p, sp, lim, ListingVariant::Dual);
-    if (solveOnly() == kDualDone) report();
+    if (const int status = statusAfterSolve(solveEnd(solveOnly()), IU, e.results); status >= 0)
+      return status;
+    return statusAfterReport(report(), IU, e.results);
   }
 };
 
@@ -87,9 +91,10 @@ TEST(Overflow, InADualPivotWhateverIsPrinted) {
     ASSERT_TRUE(r.read("ov.dat"));
     r.sp.dual.partial = ch.partial;
     r.sp.dual.each = ch.each;
-    EXPECT_FALSE(con.run([&] { r.all(); })) << ch.partial << ch.each;
-    EXPECT_EQ(con.status(), 1);
-    EXPECT_TRUE(endsWith(con.screen(), kOverflow + "Stop - Program terminated.\n"));
+    int status = 0;
+    EXPECT_TRUE(con.run([&] { status = r.all(); })) << ch.partial << ch.each;
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(endsWith(con.screen(), kOverflow));
     EXPECT_TRUE(endsWith(r.out, kOverflow)) << r.out;
     EXPECT_FALSE(printsNonFinite(r.out)) << r.out;
     EXPECT_EQ(r.out.find("SOLUCION OPTIMA"), std::string::npos);
@@ -122,12 +127,13 @@ TEST(Overflow, SumsOfTheReport) {
     SolveRun r;
     ASSERT_TRUE(r.read("s.dat")) << k.what;
     r.capture();
-    ASSERT_TRUE(con.run([&] { ASSERT_EQ(r.solveOnly(), kDualDone); }));
-    ASSERT_EQ(r.rs.ISTAT, 1);
+    ASSERT_EQ(r.solveOnly(), DualEnd::Solved);
+    ASSERT_EQ(r.rs.ISTAT, Istat::Unique);
     r.rs.XSOL(1) = 1e300;
     r.rs.XSOL(2) = 1e300;
-    EXPECT_FALSE(con.run([&] { r.report(); })) << k.what;
-    EXPECT_EQ(con.status(), 1);
+    const ReportEnd end = r.report();
+    EXPECT_EQ(end, ReportEnd::Overflow) << k.what;
+    EXPECT_EQ(statusAfterReport(end, r.IU, r.e.results), 1);
     EXPECT_TRUE(endsWith(r.out, kOverflow)) << k.what;
     EXPECT_EQ(r.out.find(k.notPrinted), std::string::npos) << k.what;
     EXPECT_FALSE(printsNonFinite(r.out)) << r.out;

@@ -36,13 +36,14 @@ struct Solved {
     IU.toCapture(&results);
     IU.setCharset(lp::Charset::Utf8);
     IU.setFreeFormBlanks(true);
-    lp::SIMDUA(p, rs, sp, lim, IU);
+    lp::DualTrace trace(IU, sp, lim);
+    lp::SIMDUA(p, rs, sp, lim, IU, trace);
     results.clear();
   }
   int report() {
     lp::FileName sixth;
     sixth.set("N");
-    return lp::RESDUA(p, rs, sp, lim, e, sixth, IU);
+    return lp::RESDUA(p, rs, sp, lim, e, sixth, IU) == lp::ReportEnd::Written ? 0 : 1;
   }
 };
 
@@ -61,7 +62,7 @@ TEST_P(DataFileMeanwhile, TheReportIsThatOfTheProblemSolved) {
   lptest::TempDir dir;
   lptest::ScriptedConsole con("N\n");
   Solved s;
-  ASSERT_EQ(s.rs.ISTAT, 1);
+  ASSERT_EQ(s.rs.ISTAT, lp::Istat::Unique);
   if (GetParam().file) write("ej.dat", GetParam().file);
   EXPECT_EQ(s.report(), 0) << GetParam().what;
   EXPECT_NE(s.results.find(" z min =        1.000000\n"), std::string::npos);

@@ -57,8 +57,9 @@ void expectAnalysis(int IMIN) {
   std::string out;
   Channel IU;
   IU.toCapture(&out);
-  ASSERT_EQ(SIMDUA(p, rs, sp, lim, IU), kDualDone);
-  ASSERT_EQ(rs.ISTAT, 1);
+  DualTrace trace(IU, sp, lim);
+  ASSERT_EQ(SIMDUA(p, rs, sp, lim, IU, trace), DualEnd::Solved);
+  ASSERT_EQ(rs.ISTAT, Istat::Unique);
   EXPECT_EQ(p.TIPO(3), kEqual);
   EXPECT_EQ(p.b(3), -1.0);  // row 3 negated for its unit column
   RowIVec none;

@@ -94,55 +94,29 @@ TEST(NumericOverflow, OnTheScreenAndInTheResultsFile) {
   lp::Channel IU;
   IU.toCapture(&out);
   IU.setCharset(lp::Charset::Utf8);
-  lp::session().results = &IU;
   IU.plain(" Tabla    1");
-  EXPECT_FALSE(con.run([] { lp::numericOverflow(); }));
-  EXPECT_EQ(con.status(), 1);
-  EXPECT_EQ(con.screen(), kOverflow + kStop);
+  lp::writeOverflow(IU);
+  EXPECT_EQ(con.screen(), kOverflow);
+  IU.close();
   EXPECT_EQ(out, " Tabla    1\n" + kOverflow);
-  EXPECT_FALSE(IU.isOpen());  // the end of the run closed it
 }
 
 TEST(NumericOverflow, OnceWhenTheResultsGoToTheScreen) {
   ScriptedConsole con;
   lp::Channel IU;
   IU.forwardTo(&lp::scr());
-  lp::session().results = &IU;
-  EXPECT_FALSE(con.run([] { lp::numericOverflow(); }));
-  EXPECT_EQ(con.screen(), kOverflow + kStop);
+  lp::writeOverflow(IU);
+  EXPECT_EQ(con.screen(), kOverflow);
 }
 
 TEST(NumericOverflow, WithoutAResultsFile) {
   ScriptedConsole con;
-  EXPECT_FALSE(con.run([] { lp::numericOverflow(); }));
-  EXPECT_EQ(con.status(), 1);
-  EXPECT_EQ(con.screen(), kOverflow + kStop);
+  lp::Channel IU;  // never opened
+  lp::writeOverflow(IU);
+  EXPECT_EQ(con.screen(), kOverflow);
 }
 
-TEST(CheckFinite, OnlyNonFiniteValuesEndTheRun) {
-  const double inf = std::numeric_limits<double>::infinity();
-  const struct {
-    double v;
-    bool ends;
-  } cases[] = {
-      {0.0, false},
-      {-0.0, false},
-      {1e308, false},
-      {-std::numeric_limits<double>::max(), false},
-      {std::numeric_limits<double>::denorm_min(), false},
-      {inf, true},
-      {-inf, true},
-      {std::nan(""), true},
-      {1e300 * 1e300, true},
-  };
-  for (const auto& k : cases) {
-    ScriptedConsole con;
-    EXPECT_EQ(con.run([&] { lp::checkFinite(k.v); }), !k.ends) << k.v;
-    EXPECT_EQ(con.screen(), k.ends ? kOverflow + kStop : "") << k.v;
-  }
-}
-
-TEST(CheckFinite, ABlockOfAMatrix) {
+TEST(FiniteBlock, ABlockOfAMatrix) {
   lp::Matrix T(21);
   for (int j = 1; j <= 4; ++j)
     for (int i = 1; i <= 3; ++i) T(i, j) = i * 10.0 + j;
@@ -152,16 +126,11 @@ TEST(CheckFinite, ABlockOfAMatrix) {
   T(1, 5) = std::nan("");
   EXPECT_TRUE(lp::finiteBlock(T, 3, 4));
   EXPECT_TRUE(lp::finiteBlock(T, 0, 0));
-  {
-    ScriptedConsole con;
-    EXPECT_TRUE(con.run([&] { lp::checkFinite(T, 3, 4); }));
-  }
-  // The last entry of the block is looked at too.
+  // The last entry of the block is looked at too, NaN as well as infinity.
   T(3, 4) = -std::numeric_limits<double>::infinity();
   EXPECT_FALSE(lp::finiteBlock(T, 3, 4));
-  ScriptedConsole con;
-  EXPECT_FALSE(con.run([&] { lp::checkFinite(T, 3, 4); }));
-  EXPECT_EQ(con.status(), 1);
+  T(3, 4) = std::nan("");
+  EXPECT_FALSE(lp::finiteBlock(T, 3, 4));
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ std::vector<int> blockEnds(const std::vector<int>& widths, int LINW) {
   int j0 = 0;
   while (j0 < n) {
     int used = 0;
-    int j2 = lp::BLOQUE(W, j0 + 1, n, LINW, used);
+    int j2 = lp::BLOQUE(j0 + 1, n, 5, LINW, [&](int j) { return W(j); }, used);
     if (j2 <= j0) return {-1};  // no progress
     ends.push_back(j2);
     j0 = j2;
@@ -220,13 +220,17 @@ TEST(Widths, BlockWidthUsed) {
   lp::IVec W;
   for (int j = 1; j <= 11; ++j) W(j) = 7;
   int used = 0;
-  EXPECT_EQ(lp::BLOQUE(W, 1, 11, 75, used), 10);
+  auto w = [&](int j) { return W(j); };
+  EXPECT_EQ(lp::BLOQUE(1, 11, 5, 75, w, used), 10);
   EXPECT_EQ(used, 75);
-  EXPECT_EQ(lp::BLOQUE(W, 11, 11, 75, used), 11);
+  EXPECT_EQ(lp::BLOQUE(11, 11, 5, 75, w, used), 11);
   EXPECT_EQ(used, 12);
   W(1) = 90;
-  EXPECT_EQ(lp::BLOQUE(W, 1, 11, 75, used), 1);
+  EXPECT_EQ(lp::BLOQUE(1, 11, 5, 75, w, used), 1);
   EXPECT_EQ(used, 95);
+  // A line that starts with one blank.
+  EXPECT_EQ(lp::BLOQUE(2, 11, 1, 36, w, used), 6);
+  EXPECT_EQ(used, 36);
 }
 
 }  // namespace

@@ -62,10 +62,14 @@ TEST_P(Entering, ChoosesPerPriority) {
   T(m + 1, NS + 1) = -100.0;
   T(m + 2, NS + 1) = -100.0;
   for (int b : c.basic) KB(b) = 1;
-  EXPECT_EQ(lp::ENTPEN(T, m, NS, KB, c.eps, 0), c.absolute) << c.what;
-  EXPECT_EQ(lp::ENTPEN(T, m, NS, KB, c.eps, 1), c.relative) << c.what;
+  const auto entering = [&](int priority) {
+    const lp::PenaltyRule rule{lp::PivotRule::Dantzig, lp::Tol{c.eps, false}, priority};
+    return rule.entering(T, m + 1, m + 2, NS, KB);
+  };
+  EXPECT_EQ(entering(0), c.absolute) << c.what;
+  EXPECT_EQ(entering(1), c.relative) << c.what;
   // Any value other than 1 is the absolute priority.
-  EXPECT_EQ(lp::ENTPEN(T, m, NS, KB, c.eps, 7), c.absolute) << c.what;
+  EXPECT_EQ(entering(7), c.absolute) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, Entering, ::testing::ValuesIn(kCases));

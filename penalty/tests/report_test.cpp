@@ -33,9 +33,12 @@ class Report : public ::testing::Test {
       entered = p;
       IU.toCapture(&results);
       IU.setCharset(lp::Charset::Utf8);
-      ASSERT_TRUE(lp::SOLPEN(p, sp, lim, rs, IU));
+      lp::PenaltyTrace trace(IU, sp, lim);
+      ASSERT_EQ(lp::SOLPEN(p, sp, lim, rs, trace), lp::SolveEnd::Solved);
       results.clear();
-      status = lp::RESPEN(p, entered, rs, sp, lim, data, resultsName, IU);
+      status = lp::RESPEN(p, entered, rs, sp, lim, data, resultsName, IU) == lp::ReportEnd::Written
+                   ? 0
+                   : 1;
     });
     return status;
   }
@@ -60,7 +63,7 @@ const char kDegenerate[] =
 TEST_F(Report, DegenerateAlternativeOptimumSaysPossibly) {
   writeFile(kDegenerate);
   EXPECT_EQ(run(), 0);
-  EXPECT_EQ(rs.ISTAT, 2);
+  EXPECT_EQ(rs.ISTAT, lp::Istat::Alternative);
   EXPECT_EQ(results.rfind("    \n  POSIBLEMENTE\n  NUMERO INFINITO DE SOLUCIONES\n", 0), 0u);
   EXPECT_NE(results.find("  OTRA SOLUCION OPTIMA  :\n x1 =  0.   x2 =  2.   x3 =  0.   x4 =  2.   \n"),
             std::string::npos);
@@ -101,13 +104,16 @@ TEST_F(Report, DataFileChangedMeanwhile) {
       in.close();
       entered = p;
       IU.toCapture(&results);
-      ASSERT_TRUE(lp::SOLPEN(p, sp, lim, rs, IU));
+      lp::PenaltyTrace trace(IU, sp, lim);
+      ASSERT_EQ(lp::SOLPEN(p, sp, lim, rs, trace), lp::SolveEnd::Solved);
       if (text)
         writeFile(text);
       else
         std::remove("prob.dat");
       con.take();
-      status = lp::RESPEN(p, entered, rs, sp, lim, data, resultsName, IU);
+      status = lp::RESPEN(p, entered, rs, sp, lim, data, resultsName, IU) == lp::ReportEnd::Written
+                   ? 0
+                   : 1;
     });
     EXPECT_EQ(status, 0);
     EXPECT_NE(results.find(" z min =        2.000000"), std::string::npos) << results;

@@ -41,7 +41,7 @@ struct Row {
 
 // Fills p with min c.x subject to the rows.
 void setProblem(lp::LpProblem& p, std::initializer_list<double> c, std::initializer_list<Row> rows) {
-  p.A.clear();
+  p.A = lp::Matrix(p.A.ldt());
   p.n = static_cast<int>(c.size());
   p.m = 0;
   p.IMIN = 1;
@@ -72,7 +72,10 @@ class Solve : public ::testing::Test {
     IU.toCapture(out);
     IU.setCharset(lp::Charset::Utf8);
     bool ok = false;
-    con.run([&] { ok = lp::SOLPEN(p, sp, lim, rs, IU); });
+    con.run([&] {
+      lp::PenaltyTrace trace(IU, sp, lim);
+      ok = lp::SOLPEN(p, sp, lim, rs, trace) == lp::SolveEnd::Solved;
+    });
     IU.close();
     return ok;
   }
@@ -95,7 +98,7 @@ TEST_F(Solve, AbsoluteAndRelativePriorityReachTheSameOptimumByDifferentPaths) {
   twoPriorities();
   sp.IP_R_CA = 0;
   ASSERT_TRUE(solve());
-  EXPECT_EQ(rs.ISTAT, 1);
+  EXPECT_EQ(rs.ISTAT, lp::Istat::Unique);
   EXPECT_EQ(rs.ITER1, 2);
   EXPECT_EQ(rs.ITER2, 1);
   EXPECT_DOUBLE_EQ(rs.ZOPT, 3.0);
@@ -105,7 +108,7 @@ TEST_F(Solve, AbsoluteAndRelativePriorityReachTheSameOptimumByDifferentPaths) {
   sp.IP_R_CA = 1;
   rs = lp::RunState();
   ASSERT_TRUE(solve());
-  EXPECT_EQ(rs.ISTAT, 1);
+  EXPECT_EQ(rs.ISTAT, lp::Istat::Unique);
   EXPECT_EQ(rs.ITER1, 2);
   EXPECT_EQ(rs.ITER2, 0);
   EXPECT_DOUBLE_EQ(rs.ZOPT, 3.0);
@@ -127,7 +130,7 @@ TEST_F(Solve, EntersUnderRelativePriorityThePositiveObjectiveCost) {
 TEST_F(Solve, NoColumnCanEnterWhileArtificialsArePositive) {
   setProblem(p, {1, 1}, {{{1, 1}, G, 5}, {{1, 1}, L, 2}});
   ASSERT_TRUE(solve());
-  EXPECT_EQ(rs.ISTAT, 0);
+  EXPECT_EQ(rs.ISTAT, lp::Istat::NoSolution);
   EXPECT_DOUBLE_EQ(rs.ZART, 3.0);
   EXPECT_EQ(rs.ITER1, 1);
   EXPECT_EQ(rs.IFASE, 1);
@@ -142,7 +145,7 @@ TEST_F(Solve, NoLeavingRowInThePenaltyStageIsInfeasible) {
   // exceed EPS0: no row can leave while ZART is 2.
   setProblem(p, {1}, {{{0.0000009}, E, 1}, {{0.0000009}, E, 1}});
   ASSERT_TRUE(solve());
-  EXPECT_EQ(rs.ISTAT, 0);
+  EXPECT_EQ(rs.ISTAT, lp::Istat::NoSolution);
   EXPECT_DOUBLE_EQ(rs.ZART, 2.0);
   EXPECT_EQ(rs.ITER1, 0);
 }
@@ -151,7 +154,7 @@ TEST_F(Solve, ZeroToleranceNeverFindsAFeasibleSolution) {
   twoPriorities();
   sp.EPS0 = 0.0;
   ASSERT_TRUE(solve());
-  EXPECT_EQ(rs.ISTAT, 0);
+  EXPECT_EQ(rs.ISTAT, lp::Istat::NoSolution);
   EXPECT_EQ(rs.ZART, 0.0);
   EXPECT_EQ(rs.ITER1, 2);
 }
@@ -160,7 +163,7 @@ TEST_F(Solve, IterationLimitEndsTheStageEvenWhenTheLastPivotWasFeasible) {
   twoPriorities();
   sp.NMIT = 2;
   ASSERT_TRUE(solve());
-  EXPECT_EQ(rs.ISTAT, 0);
+  EXPECT_EQ(rs.ISTAT, lp::Istat::NoSolution);
   EXPECT_EQ(rs.ITER1, 2);
   const std::string warn =
       "  NUMERO DE ITERACIONES MAYOR AL MAXIMO\n"
@@ -173,7 +176,7 @@ TEST_F(Solve, NoIterationAllowed) {
   twoPriorities();
   sp.NMIT = 0;
   ASSERT_TRUE(solve());
-  EXPECT_EQ(rs.ISTAT, 0);
+  EXPECT_EQ(rs.ISTAT, lp::Istat::NoSolution);
   EXPECT_EQ(rs.ITER1, 0);
   EXPECT_DOUBLE_EQ(rs.ZART, 5.0);
   EXPECT_NE(con.screen().find("NUMERO DE ITERACIONES MAYOR AL MAXIMO"), std::string::npos);
@@ -184,7 +187,7 @@ TEST_F(Solve, ArtificialsStartingAtZeroStopWithoutAPivot) {
   ASSERT_TRUE(solve());
   EXPECT_EQ(rs.ITER1, 0);
   EXPECT_EQ(rs.ZART, 0.0);
-  EXPECT_EQ(rs.ISTAT, 1);
+  EXPECT_EQ(rs.ISTAT, lp::Istat::Unique);
   EXPECT_EQ(rs.IFASE, 2);
   EXPECT_EQ(rs.ITER2, 1);
   EXPECT_DOUBLE_EQ(rs.ZOPT, -6.0);
@@ -196,7 +199,7 @@ TEST_F(Solve, RedundantRowIsDeleted) {
   setProblem(p, {1, 2}, {{{1, 1}, E, 2}, {{1, 1}, E, 2}, {{0, 1}, L, 3}});
   ASSERT_TRUE(solve());
   EXPECT_EQ(p.m, 2);
-  EXPECT_EQ(rs.ISTAT, 1);
+  EXPECT_EQ(rs.ISTAT, lp::Istat::Unique);
   EXPECT_EQ(rs.IB(1), 1);
   EXPECT_EQ(rs.IB(2), 3);
   EXPECT_DOUBLE_EQ(rs.ZOPT, 2.0);
@@ -209,7 +212,7 @@ TEST_F(Solve, WithoutArtificialColumnsOnlyTheSecondStageRuns) {
   EXPECT_EQ(rs.ITER1, 0);
   EXPECT_EQ(rs.ITER2, 2);
   EXPECT_EQ(rs.IFASE, 2);
-  EXPECT_EQ(rs.ISTAT, 1);
+  EXPECT_EQ(rs.ISTAT, lp::Istat::Unique);
   EXPECT_DOUBLE_EQ(rs.ZOPT, -11.0);
   // At IRP 0 only the two closing blank lines of the solve are written.
   EXPECT_EQ(results, "    \n    \n");
@@ -247,7 +250,7 @@ TEST_F(Solve, LevelThreeShowsNeitherStageResultsNorSecondStageOpening) {
 }
 
 TEST_F(Solve, TooLargeProblemIsRefused) {
-  p.A.clear();
+  p.A = lp::Matrix(p.A.ldt());
   p.n = 41;
   p.m = 20;
   for (int i = 1; i <= p.m; ++i) {
@@ -256,7 +259,6 @@ TEST_F(Solve, TooLargeProblemIsRefused) {
     p.b(i) = 1.0;
   }
   EXPECT_FALSE(solve());
-  EXPECT_EQ(lim.ICONT, 0);
   EXPECT_EQ(results, "");
 }
 
@@ -275,12 +277,13 @@ TEST(SolveStorage, NothingIsAllocatedWhileSolving) {
   IU.toFd(fd);
   gAllocs = 0;
   gCounting = true;
-  const bool ok = lp::SOLPEN(p, sp, lim, rs, IU);
+  lp::PenaltyTrace trace(IU, sp, lim);
+  const bool ok = lp::SOLPEN(p, sp, lim, rs, trace) == lp::SolveEnd::Solved;
   gCounting = false;
   IU.close();
   ::close(fd);
   EXPECT_TRUE(ok);
-  EXPECT_EQ(rs.ISTAT, 1);
+  EXPECT_EQ(rs.ISTAT, lp::Istat::Unique);
   EXPECT_EQ(gAllocs.load(), 0);
 }
 

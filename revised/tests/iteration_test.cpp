@@ -44,7 +44,10 @@ class RevisedRunTest : public ::testing::Test {
   }
   bool solve() {
     bool ok = false;
-    con.run([&] { ok = solveRevised(p, run, sp, lim, IU); });
+    con.run([&] {
+      RevisedTrace trace(IU, sp, lim, run.pr);
+      ok = solveRevised(p, run, sp, lim, trace) == SolveEnd::Solved;
+    });
     return ok;
   }
   static int count(const std::string& text, const std::string& what) {
@@ -74,7 +77,7 @@ TEST_F(RevisedRunTest, EqualReducedCostsTheLowerColumnEnters) {
 TEST_F(RevisedRunTest, EqualRatiosTheLowerRowLeaves) {
   setUp(2, {-1, 0}, {{{1, 0}, kLess, 2}, {{2, 0}, kLess, 4}});
   ASSERT_TRUE(solve());
-  EXPECT_EQ(run.rs.ISTAT, 2);  // x2 has reduced cost 0
+  EXPECT_EQ(run.rs.ISTAT, Istat::Alternative);  // x2 has reduced cost 0
   EXPECT_EQ(run.rs.IB(1), 1);
   EXPECT_EQ(run.rs.IB(2), 4);
   EXPECT_EQ(run.rs.XSOL(1), 2.0);
@@ -84,7 +87,7 @@ TEST_F(RevisedRunTest, EntriesNotAboveEpsAreNoPivot) {
   // The only entry of x1 is positive but below EPS0: unbounded.
   setUp(1, {-1}, {{{0.0000005}, kLess, 1}});
   ASSERT_TRUE(solve());
-  EXPECT_EQ(run.rs.ISTAT, 3);
+  EXPECT_EQ(run.rs.ISTAT, Istat::Unbounded);
   EXPECT_EQ(run.rs.ITER, 0);
   EXPECT_EQ(run.rs.JE, 1);
   EXPECT_EQ(run.T(1, 3), 0.0000005);   // its column, kept for the report
@@ -94,10 +97,11 @@ TEST_F(RevisedRunTest, EntriesNotAboveEpsAreNoPivot) {
 TEST_F(RevisedRunTest, OptimalityToleranceBounds) {
   struct Case {
     double c1;
-    int istat;
+    Istat istat;
   };
   const double eps = 0.000001;
-  for (const Case& k : {Case{-eps, 2}, Case{eps, 2}, Case{2 * eps, 1}, Case{-2 * eps, 1}}) {
+  for (const Case& k : {Case{-eps, Istat::Alternative}, Case{eps, Istat::Alternative},
+                        Case{2 * eps, Istat::Unique}, Case{-2 * eps, Istat::Unique}}) {
     SCOPED_TRACE(k.c1);
     run = RevisedRun{};
     setUp(1, {k.c1}, {{{1}, kLess, 1}});
@@ -111,7 +115,7 @@ TEST_F(RevisedRunTest, IterationLimitAfterNmitPivots) {
   setUp(2, {-1, -1}, {{{1, 0}, kLess, 1}, {{0, 1}, kLess, 1}});
   sp.NMIT = 1;
   ASSERT_TRUE(solve());
-  EXPECT_EQ(run.rs.ISTAT, 0);
+  EXPECT_EQ(run.rs.ISTAT, Istat::NoSolution);
   EXPECT_EQ(run.rs.ITER, 1);
   const std::string lines =
       " NUMERO DE ITERACIONES MAYOR AL MAXIMO\n"
@@ -124,7 +128,7 @@ TEST_F(RevisedRunTest, OptimumReachedAtTheLastAllowedPivotStillHitsTheLimit) {
   setUp(1, {-1}, {{{1}, kLess, 1}});
   sp.NMIT = 1;
   ASSERT_TRUE(solve());
-  EXPECT_EQ(run.rs.ISTAT, 0);
+  EXPECT_EQ(run.rs.ISTAT, Istat::NoSolution);
   EXPECT_EQ(run.rs.ITER, 1);
 }
 
@@ -132,7 +136,7 @@ TEST_F(RevisedRunTest, OptimumFoundAtTheHeadOfAnIterationNeedsNoMessage) {
   setUp(1, {-1}, {{{1}, kLess, 1}});
   sp.NMIT = 2;
   ASSERT_TRUE(solve());
-  EXPECT_EQ(run.rs.ISTAT, 1);
+  EXPECT_EQ(run.rs.ISTAT, Istat::Unique);
   EXPECT_EQ(run.rs.ITER, 1);
   EXPECT_EQ(con.screen(), "");
 }
@@ -141,7 +145,7 @@ TEST_F(RevisedRunTest, NmitZeroMakesNoPivot) {
   setUp(1, {-1}, {{{1}, kLess, 1}});
   sp.NMIT = 0;
   ASSERT_TRUE(solve());
-  EXPECT_EQ(run.rs.ISTAT, 0);
+  EXPECT_EQ(run.rs.ISTAT, Istat::NoSolution);
   EXPECT_EQ(run.rs.ITER, 0);
   EXPECT_EQ(count(results, "NUMERO DE ITERACIONES MAYOR AL MAXIMO"), 1);
 }
@@ -150,7 +154,7 @@ TEST_F(RevisedRunTest, PhaseOptimalAtTheStartPrintsOneTable) {
   setUp(2, {1, 1}, {{{1, 1}, kLess, 1}});
   sp.IRP = 3;
   ASSERT_TRUE(solve());
-  EXPECT_EQ(run.rs.ISTAT, 1);
+  EXPECT_EQ(run.rs.ISTAT, Istat::Unique);
   EXPECT_EQ(run.rs.ITER, 0);
   EXPECT_EQ(count(results, " tabla "), 1);
   EXPECT_EQ(count(results, " tabla    1\n"), 1);
@@ -164,7 +168,7 @@ TEST_F(RevisedRunTest, ZartEqualToEpsIsInfeasible) {
   setUp(1, {1}, {{{1}, kLess, eps}, {{1}, kEqual, 2 * eps}});
   ASSERT_TRUE(solve());
   EXPECT_EQ(run.rs.ZART, eps);
-  EXPECT_EQ(run.rs.ISTAT, 0);
+  EXPECT_EQ(run.rs.ISTAT, Istat::NoSolution);
 }
 
 TEST_F(RevisedRunTest, ReviseDeletingEveryRowLeavesAnEmptyBasis) {
@@ -177,7 +181,7 @@ TEST_F(RevisedRunTest, ReviseDeletingEveryRowLeavesAnEmptyBasis) {
   EXPECT_EQ(con.screen(), "");  // no singular message
   for (int k = 1; k <= kMaxRows; ++k) EXPECT_EQ(run.ipvt(k), -7);
   // Phase two on no rows: x2 has reduced cost -1 and no row limits it.
-  EXPECT_EQ(run.rs.ISTAT, 3);
+  EXPECT_EQ(run.rs.ISTAT, Istat::Unbounded);
   EXPECT_EQ(run.rs.JE, 2);
 }
 
@@ -186,9 +190,9 @@ class RevisedReportTest : public RevisedRunTest {
   int report(const char* dataName) {
     data.set(dataName);
     res.set("prob.res");
-    int status = -1;
-    con.run([&] { status = reportRevised(p, run, entered, sp, lim, data, res, IU); });
-    return status;
+    ReportEnd end = ReportEnd::Overflow;
+    con.run([&] { end = reportRevised(p, run, entered, sp, lim, data, res, IU); });
+    return end == ReportEnd::Written ? 0 : 1;
   }
   lptest::TempDir dir;
   FileName data, res;
@@ -204,7 +208,7 @@ TEST_P(RevisedReportAsEntered, WhateverTheDataFileHolds) {
   setUp(2, {3, 2}, {{{1, 1}, kGreater, 4}, {{1, -1}, kLess, 2}});
   entered = p;
   ASSERT_TRUE(solve());
-  ASSERT_EQ(run.rs.ISTAT, 1);
+  ASSERT_EQ(run.rs.ISTAT, Istat::Unique);
   if (GetParam()[0] != '\0') std::ofstream("prob.dat") << GetParam();
   EXPECT_EQ(report("prob.dat"), 0);
   EXPECT_NE(results.find(" z min =        8.000000"), std::string::npos) << results;
@@ -229,7 +233,7 @@ TEST_F(RevisedReportTest, NoColumnLeftToEnterWithAHugeEps0) {
   sp.EPS0 = 4444442.0;
   entered = p;
   ASSERT_TRUE(solve());
-  EXPECT_EQ(run.rs.ISTAT, 1);
+  EXPECT_EQ(run.rs.ISTAT, Istat::Unique);
   std::ofstream("one.dat") << "1\n1\nmin\n2\n1\n=5\n";
   EXPECT_EQ(report("one.dat"), 0);
   EXPECT_NE(results.find(" SOLUCION OPTIMA UNICA"), std::string::npos);
@@ -241,7 +245,7 @@ TEST_F(RevisedReportTest, InfeasibleProblemNeedsNoDataFile) {
   setUp(1, {1}, {{{1}, kLess, 1}, {{1}, kGreater, 3}});
   entered = p;
   ASSERT_TRUE(solve());
-  ASSERT_EQ(run.rs.ISTAT, 0);
+  ASSERT_EQ(run.rs.ISTAT, Istat::NoSolution);
   EXPECT_EQ(report("gone.dat"), 0);
   EXPECT_NE(results.find(" EL PROBLEMA NO TIENE SOLUCION"), std::string::npos);
   EXPECT_NE(results.find(" número de iteraciones en la FASE  2  :"), std::string::npos);

@@ -1,7 +1,7 @@
 // Coefficients near the top of the double range: a table pivot, the
-// multipliers or a report sum that overflows ends the run with the overflow
-// message (screen and results file, status 1) before any non-finite number
-// is printed.
+// multipliers or a report sum that overflows stops the solve or the report
+// before any non-finite number is printed, and the run ends with the
+// overflow message (screen and results file) and status 1.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -18,7 +18,6 @@ using lptest::printsNonFinite;
 
 const std::string kOverflow =
     " ERROR: DESBORDAMIENTO NUMERICO ( VALOR NO FINITO ) EN LOS CALCULOS\n";
-const std::string kStop = "Stop - Program terminated.\n";
 
 bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -50,17 +49,19 @@ struct SolveRun {
     IU.setCharset(Charset::Utf8);
     session().results = &IU;
   }
-  bool solveOnly() {
+  SolveEnd solveOnly() {
     if (p.IMIN == 0)
       for (int j = 1; j <= p.n; ++j) p.c(j) = -p.c(j);
-    return solveRevised(p, run, sp, lim, IU);
+    RevisedTrace trace(IU, sp, lim, run.pr);
+    return solveRevised(p, run, sp, lim, trace);
   }
-  void report() { reportRevised(p, run, entered, sp, lim, data, results, IU); }
-  // Lists, solves and reports.
-  void all() {
+  ReportEnd report() { return reportRevised(p, run, entered, sp, lim, data, results, IU); }
+  // Lists, solves and reports as the program does; returns the exit status.
+  int all() {
     capture();
     LISDAT(IU, p, sp, lim, ListingVariant::Revised);
-    if (solveOnly()) report();
+    if (const int status = statusAfterSolve(solveOnly(), IU, results); status >= 0) return status;
+    return statusAfterReport(report(), IU, results);
   }
 };
 
@@ -83,9 +84,10 @@ TEST(Overflow, InTheIterationAtEveryReportLevel) {
       SolveRun r;
       ASSERT_TRUE(r.read("ov.dat"));
       r.sp.IRP = irp;
-      EXPECT_FALSE(con.run([&] { r.all(); })) << data << irp;
-      EXPECT_EQ(con.status(), 1);
-      EXPECT_TRUE(endsWith(con.screen(), kOverflow + kStop)) << data << irp;
+      int status = 0;
+      EXPECT_TRUE(con.run([&] { status = r.all(); })) << data << irp;
+      EXPECT_EQ(status, 1);
+      EXPECT_TRUE(endsWith(con.screen(), kOverflow)) << data << irp;
       EXPECT_TRUE(endsWith(r.out, kOverflow)) << data << irp;
       EXPECT_FALSE(printsNonFinite(r.out)) << r.out;
       EXPECT_EQ(r.out.find("SOLUCION OPTIMA"), std::string::npos) << data << irp;
@@ -102,10 +104,8 @@ TEST(Overflow, TheTablePivotIsFinishedFirst) {
   T(2, 1) = 1.0;
   T(2, 2) = 1.0;
   T(2, 3) = 0.0;
-  lptest::ScriptedConsole con;
-  EXPECT_FALSE(con.run([&] { tablePivot(T, 1, 1); }));
-  EXPECT_EQ(con.status(), 1);
-  EXPECT_EQ(con.screen(), kOverflow + kStop);
+  EXPECT_FALSE(tablePivot(T, 1, 1));
+  EXPECT_EQ(T(2, 2), 1.0);  // row 2 updated all the same
 }
 
 TEST(Overflow, SumsOfTheReport) {
@@ -126,11 +126,12 @@ TEST(Overflow, SumsOfTheReport) {
     SolveRun r;
     ASSERT_TRUE(r.read("s.dat"));
     r.capture();
-    ASSERT_TRUE(con.run([&] { ASSERT_TRUE(r.solveOnly()); }));
+    ASSERT_EQ(r.solveOnly(), SolveEnd::Solved);
     r.run.rs.XSOL(1) = 1e300;
     r.run.rs.XSOL(2) = 1e300;
-    EXPECT_FALSE(con.run([&] { r.report(); })) << k.what;
-    EXPECT_EQ(con.status(), 1);
+    const ReportEnd end = r.report();
+    EXPECT_EQ(end, ReportEnd::Overflow) << k.what;
+    EXPECT_EQ(statusAfterReport(end, r.IU, r.results), 1);
     EXPECT_TRUE(endsWith(r.out, kOverflow)) << k.what;
     EXPECT_EQ(r.out.find(k.notPrinted), std::string::npos) << k.what;
     EXPECT_FALSE(printsNonFinite(r.out)) << r.out;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "lpfront/lpfront.h"
-#include "tableau/report.h"
-#include "tableau/tableau.h"
+#include "tableau/tableau_simplex/phases.h"
+#include "tableau/tableau_simplex/report.h"
 
 namespace {
 
@@ -69,12 +69,10 @@ int main(int argc, char** argv) {
   writeNameTable(IU, e.data);
   LISDAT(IU, p, sp, lim);
   prepareSolve(p, rs);
-  if (!solveTwoPhase(p, sp, lim, rs, IU)) {
-    // Too large: the results file holds the listing only.
-    closeResults(IU, e.results);
-    return finishRun(1);
-  }
-  int status = INFORM(p, e.entered, rs, sp, lim, e.data, e.results, IU);
-  session().results = nullptr;
-  return finishRun(status);
+  TableauTrace trace(IU, sp, lim);
+  if (const int status = statusAfterSolve(solveTwoPhase(p, sp, lim, rs, trace), IU, e.results);
+      status >= 0)
+    return finishRun(status);
+  const ReportEnd r = INFORM(p, e.entered, rs, sp, lim, e.data, e.results, IU);
+  return finishRun(statusAfterReport(r, IU, e.results));
 }

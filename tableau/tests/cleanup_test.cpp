@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tableau/tableau.h"
+#include "tableau/tableau_simplex/trace.h"
 
 namespace {
 
@@ -34,6 +35,13 @@ struct AfterPhaseOne {
     rs.KB(basic) = i;
     if (i > m) m = i;
   }
+  // The clean-up as tableau_simplex runs it; returns PIVREDUN.
+  int clean() {
+    TableauTrace trace(IU, sp, lim);
+    const Cleanup c = cleanArtificials(T, m, rs, Tol{sp.EPS0, false}, trace);
+    EXPECT_FALSE(c.overflow);
+    return c.PIVREDUN;
+  }
 };
 
 TEST(CleanUp, RedundantRowThatIsNotTheLastIsReplacedByTheLast) {
@@ -41,7 +49,7 @@ TEST(CleanUp, RedundantRowThatIsNotTheLastIsReplacedByTheLast) {
   t.row(1, 0, 1e-7, 0, 3);  // artificial X3, nothing above EPS0: redundant
   t.row(2, 1, 0, 2, 1);
   t.row(3, 0, 1, 5, 2);
-  int piv = cleanArtificials(t.T, t.m, t.rs, t.sp, t.lim, t.IU);
+  int piv = t.clean();
   EXPECT_EQ(piv, 1);
   EXPECT_EQ(t.m, 2);
   EXPECT_EQ(t.rs.IB(1), 2);  // the former row 3
@@ -60,7 +68,7 @@ TEST(CleanUp, TwoRedundantRowsInARow) {
   t.row(1, 0, 0, 0, 3);
   t.row(2, 1, 1, 2, 1);
   t.row(3, 0, 0, 0, 4);  // moves to row 1 and is examined again
-  EXPECT_EQ(cleanArtificials(t.T, t.m, t.rs, t.sp, t.lim, t.IU), 1);
+  EXPECT_EQ(t.clean(), 1);
   EXPECT_EQ(t.m, 1);
   EXPECT_EQ(t.rs.IB(1), 1);
   EXPECT_EQ(t.rs.KB(1), 1);
@@ -72,7 +80,7 @@ TEST(CleanUp, PivotOnTheLargestEntry) {
   AfterPhaseOne t;
   t.row(1, 1, 1, 3, 1);
   t.row(2, 0.5, -2, 0, 4);  // |-2| is the largest: X2 enters
-  EXPECT_EQ(cleanArtificials(t.T, t.m, t.rs, t.sp, t.lim, t.IU), 1);
+  EXPECT_EQ(t.clean(), 1);
   EXPECT_EQ(t.m, 2);
   EXPECT_EQ(t.rs.IB(2), 2);
   EXPECT_EQ(t.rs.KB(2), 2);
@@ -90,7 +98,7 @@ TEST(CleanUp, PivotAndDeletionGiveTwo) {
   t.row(1, 0, 0, 0, 3);
   t.row(2, 2, 0, 0, 4);
   t.row(3, 0, 1, 1, 2);
-  EXPECT_EQ(cleanArtificials(t.T, t.m, t.rs, t.sp, t.lim, t.IU), 2);
+  EXPECT_EQ(t.clean(), 2);
   EXPECT_EQ(t.m, 2);
 }
 
@@ -100,7 +108,7 @@ TEST(CleanUp, RightHandSideFollowsThePivot) {
   AfterPhaseOne t;
   t.row(1, 2, 0, 4e-7, 3);  // X3 = NS+1 basic at 4e-7
   t.row(2, 1, 1, 2, 2);
-  EXPECT_EQ(cleanArtificials(t.T, t.m, t.rs, t.sp, t.lim, t.IU), 1);
+  EXPECT_EQ(t.clean(), 1);
   EXPECT_DOUBLE_EQ(t.T(1, 3), 2e-7);
   EXPECT_DOUBLE_EQ(t.T(2, 3), 2 - 2e-7);
 }
@@ -111,7 +119,7 @@ TEST(CleanUp, PrintsEveryStepWhenAsked) {
   t.row(1, 0, 0, 0, 3);
   t.row(2, 1, 0, 2, 1);
   t.row(3, 0, 4, 0, 5);
-  cleanArtificials(t.T, t.m, t.rs, t.sp, t.lim, t.IU);
+  t.clean();
   t.IU.close();
   // Row 1 deleted (row 3 moves up), then its artificial X5 is pivoted out on X2.
   const char want[] =

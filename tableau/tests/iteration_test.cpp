@@ -5,10 +5,19 @@
 #include <string>
 
 #include "tableau/tableau.h"
+#include "tableau/tableau_simplex/trace.h"
 
 namespace {
 
 using namespace lp;
+
+const PrimalRule kRule{PivotRule::Dantzig, Tol{1e-6, false}};
+
+// The leaving row for column k of T(1..m), right-hand side in column NC+1.
+int ratioTest(const Matrix& T, int m, int NC, int k) {
+  RowIVec IB;
+  return kRule.leaving(T, m, NC + 1, k, IB);
+}
 
 TEST(RatioTest, TiesGoToTheLowestRow) {
   Matrix T;
@@ -18,9 +27,9 @@ TEST(RatioTest, TiesGoToTheLowestRow) {
     T(i, 1) = col[i - 1];
     T(i, 3) = rhs[i - 1];
   }
-  EXPECT_EQ(ratioTest(T, 3, 2, 1, 1e-6), 1);
+  EXPECT_EQ(ratioTest(T, 3, 2, 1), 1);
   T(1, 3) = 4.0000001;
-  EXPECT_EQ(ratioTest(T, 3, 2, 1, 1e-6), 2);
+  EXPECT_EQ(ratioTest(T, 3, 2, 1), 2);
 }
 
 TEST(RatioTest, EntriesUpToEpsDoNotQualifyRatiosOfAnySizeDo) {
@@ -41,7 +50,7 @@ TEST(RatioTest, EntriesUpToEpsDoNotQualifyRatiosOfAnySizeDo) {
       T(i, 1) = k.col[i - 1];
       T(i, 2) = k.rhs[i - 1];
     }
-    EXPECT_EQ(ratioTest(T, 2, 1, 1, 1e-6), k.row) << k.col[0] << " " << k.rhs[0];
+    EXPECT_EQ(ratioTest(T, 2, 1, 1), k.row) << k.col[0] << " " << k.rhs[0];
   }
 }
 
@@ -53,12 +62,12 @@ TEST(Entering, MostNegativeNonbasicLowestColumnOnTies) {
   for (int j = 1; j <= 5; ++j) T(m + 1, j) = d[j - 1];
   KB(4) = 1;  // the -3 is basic: not a candidate
   double DMIN = 0;
-  EXPECT_EQ(chooseEntering(T, m, 5, KB, DMIN), 2);
+  EXPECT_EQ(kRule.entering(T, m + 1, 5, KB, DMIN), 2);
   EXPECT_EQ(DMIN, -2.0);
-  EXPECT_EQ(chooseEntering(T, m, 1, KB, DMIN), 1);  // NE limits the candidates
+  EXPECT_EQ(kRule.entering(T, m + 1, 1, KB, DMIN), 1);  // NE limits the candidates
   EXPECT_EQ(DMIN, 0.0);
   for (int j = 1; j <= 5; ++j) T(m + 1, j) = 1e6;
-  EXPECT_EQ(chooseEntering(T, m, 5, KB, DMIN), 0);
+  EXPECT_EQ(kRule.entering(T, m + 1, 5, KB, DMIN), 0);
   EXPECT_EQ(DMIN, 1e6);
 }
 
@@ -105,7 +114,12 @@ struct TwoPivots {
     scr().setCharset(Charset::Utf8);
   }
   ~TwoPivots() { scr().close(); }
-  double run() { return runPhase(T, 2, 4, 4, rs, sp, lim, IU); }
+  double run() {
+    TableauTrace trace(IU, sp, lim);
+    double z = 0.0;
+    primalPhase(T, 2, 4, 4, rs, PrimalRule{sp.rule, Tol{sp.EPS0, false}}, sp.NMIT, trace, z);
+    return z;
+  }
 };
 
 const char kLimitLines[] =
@@ -115,7 +129,7 @@ TEST(RunPhase, ReachesTheOptimum) {
   TwoPivots t;
   t.sp.NMIT = 3;
   EXPECT_EQ(t.run(), -2.0);
-  EXPECT_EQ(t.rs.ISTAT, 1);
+  EXPECT_EQ(t.rs.ISTAT, Istat::Unique);
   EXPECT_EQ(t.rs.ITER, 2);
   EXPECT_EQ(t.rs.JE, 3);  // the smallest reduced cost seen by the last optimality test
   EXPECT_EQ(t.rs.XSOL(1), 1.0);
@@ -134,7 +148,7 @@ TEST(RunPhase, IterationLimit) {
     TwoPivots t;
     t.sp.NMIT = nmit;
     double z = t.run();
-    EXPECT_EQ(t.rs.ISTAT, 0) << nmit;
+    EXPECT_EQ(t.rs.ISTAT, Istat::NoSolution) << nmit;
     EXPECT_EQ(t.rs.ITER, nmit);
     EXPECT_EQ(z, -static_cast<double>(nmit));
     EXPECT_EQ(t.screen, kLimitLines);
@@ -148,7 +162,7 @@ TEST(RunPhase, ZeroReducedCostMeansAlternativeOptima) {
   t.sp.NMIT = 5;
   t.T(3, 2) = 0.0;  // min -x1: x2 has reduced cost 0 at the optimum
   t.run();
-  EXPECT_EQ(t.rs.ISTAT, 2);
+  EXPECT_EQ(t.rs.ISTAT, Istat::Alternative);
   EXPECT_EQ(t.rs.JE, 2);
   EXPECT_EQ(t.rs.ITER, 1);
 }
@@ -174,8 +188,11 @@ TEST(RunPhase, NoColumnLeftIsAUniqueOptimumWhateverEps0) {
     std::string out;
     Channel IU;
     IU.toCapture(&out);
-    EXPECT_EQ(runPhase(T, 1, 1, 1, rs, sp, lim, IU), 10.0) << eps;
-    EXPECT_EQ(rs.ISTAT, 1) << eps;
+    TableauTrace trace(IU, sp, lim);
+    double z = 0.0;
+    primalPhase(T, 1, 1, 1, rs, PrimalRule{sp.rule, Tol{sp.EPS0, false}}, sp.NMIT, trace, z);
+    EXPECT_EQ(z, 10.0) << eps;
+    EXPECT_EQ(rs.ISTAT, Istat::Unique) << eps;
     EXPECT_EQ(rs.ITER, 0) << eps;
   }
 }
@@ -185,7 +202,7 @@ TEST(RunPhase, Unbounded) {
   t.sp.NMIT = 5;
   t.T(2, 2) = -1.0;  // x2 can grow without bound
   t.run();
-  EXPECT_EQ(t.rs.ISTAT, 3);
+  EXPECT_EQ(t.rs.ISTAT, Istat::Unbounded);
   EXPECT_EQ(t.rs.JE, 2);
   EXPECT_EQ(t.rs.ITER, 1);
 }
@@ -227,7 +244,7 @@ TEST(RunPhase, PrintsEveryIteration) {
       " -z :   0.   0.5   4.   0.   3.    \n"
       "\n";
   EXPECT_EQ(t.out, want);
-  EXPECT_EQ(t.rs.ISTAT, 1);
+  EXPECT_EQ(t.rs.ISTAT, Istat::Unique);
 }
 
 }  // namespace

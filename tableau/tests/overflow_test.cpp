@@ -1,6 +1,7 @@
 // Coefficients near the top of the double range: a pivot, a reduced cost or
-// a report sum that overflows ends the run with the overflow message (screen
-// and results file, status 1) before any non-finite number is printed.
+// a report sum that overflows stops the solve or the report before any
+// non-finite number is printed, and the run ends with the overflow message
+// (screen and results file) and status 1.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,7 +10,8 @@
 
 #include "lpfront/tests/console_fixture.h"
 #include "lpfront/tests/nonfinite_text.h"
-#include "tableau/report.h"
+#include "tableau/tableau_simplex/phases.h"
+#include "tableau/tableau_simplex/report.h"
 #include "tableau/tableau.h"
 
 namespace {
@@ -55,15 +57,20 @@ struct SolveRun {
     entered = p;
     return err == 0 && lim.ICONT == 1;
   }
-  // Lists, solves and reports; results are captured.
-  void solve() {
+  // Lists, solves and reports as the program does; results are captured.
+  // Returns the exit status.
+  int solve() {
     IU.toCapture(&out);
     IU.setCharset(Charset::Utf8);
     session().results = &IU;
     LISDAT(IU, p, sp, lim);
     if (p.IMIN == 0)
       for (int j = 1; j <= p.n; ++j) p.c(j) = -p.c(j);
-    if (solveTwoPhase(p, sp, lim, rs, IU)) INFORM(p, entered, rs, sp, lim, data, results, IU);
+    TableauTrace trace(IU, sp, lim);
+    if (const int status = statusAfterSolve(solveTwoPhase(p, sp, lim, rs, trace), IU, results);
+        status >= 0)
+      return status;
+    return statusAfterReport(INFORM(p, entered, rs, sp, lim, data, results, IU), IU, results);
   }
 };
 
@@ -76,9 +83,10 @@ TEST(Overflow, InAPivotAtEveryReportLevel) {
       SolveRun r;
       ASSERT_TRUE(r.read("ov.dat"));
       r.sp.IRP = irp;
-      EXPECT_FALSE(con.run([&] { r.solve(); })) << irp;
-      EXPECT_EQ(con.status(), 1);
-      EXPECT_TRUE(endsWith(con.screen(), kOverflow + "Stop - Program terminated.\n")) << irp;
+      int status = 0;
+      EXPECT_TRUE(con.run([&] { status = r.solve(); })) << irp;
+      EXPECT_EQ(status, 1);
+      EXPECT_TRUE(endsWith(con.screen(), kOverflow)) << irp;
       EXPECT_TRUE(endsWith(r.out, kOverflow)) << irp;
       EXPECT_FALSE(printsNonFinite(r.out)) << r.out;
       EXPECT_EQ(r.out.find("SOLUCION OPTIMA"), std::string::npos) << irp;
@@ -95,10 +103,7 @@ TEST(Overflow, InTheReducedCosts) {
   T(1, 2) = 1e10;
   T(2, 1) = 1e300;
   T(2, 2) = 1.0;
-  lptest::ScriptedConsole con;
-  EXPECT_FALSE(con.run([&] { reducedCosts(T, 1, 2, 2, IB); }));
-  EXPECT_EQ(con.status(), 1);
-  EXPECT_EQ(con.screen(), kOverflow + "Stop - Program terminated.\n");
+  EXPECT_FALSE(reducedCosts(T, 1, 2, 2, IB));
 }
 
 TEST(Overflow, FinishesThePivotBeforeEnding) {
@@ -110,9 +115,7 @@ TEST(Overflow, FinishesThePivotBeforeEnding) {
   T(2, 1) = 1.0;
   T(2, 2) = 1.0;
   KB(1) = 1;
-  lptest::ScriptedConsole con;
-  EXPECT_FALSE(con.run([&] { pivot(T, 1, 1, 2, 2, KB); }));
-  EXPECT_EQ(con.status(), 1);
+  EXPECT_FALSE(pivot(T, 1, 1, 2, 2, KB));
   // The pivot column was still made the unit vector.
   EXPECT_EQ(T(1, 1), 1.0);
   EXPECT_EQ(T(2, 1), 0.0);
@@ -138,13 +141,13 @@ TEST(Overflow, SumsOfTheReport) {
     r.IU.toCapture(&r.out);
     r.IU.setCharset(Charset::Utf8);
     session().results = &r.IU;
-    ASSERT_TRUE(con.run([&] { ASSERT_TRUE(solveTwoPhase(r.p, r.sp, r.lim, r.rs, r.IU)); }));
+    TableauTrace trace(r.IU, r.sp, r.lim);
+    ASSERT_EQ(solveTwoPhase(r.p, r.sp, r.lim, r.rs, trace), SolveEnd::Solved);
     r.rs.XSOL(1) = 1e300;
     r.rs.XSOL(2) = 1e300;
-    EXPECT_FALSE(con.run([&] {
-      INFORM(r.p, r.entered, r.rs, r.sp, r.lim, r.data, r.results, r.IU);
-    })) << k.what;
-    EXPECT_EQ(con.status(), 1);
+    const ReportEnd end = INFORM(r.p, r.entered, r.rs, r.sp, r.lim, r.data, r.results, r.IU);
+    EXPECT_EQ(end, ReportEnd::Overflow) << k.what;
+    EXPECT_EQ(statusAfterReport(end, r.IU, r.results), 1);
     EXPECT_TRUE(endsWith(r.out, kOverflow)) << k.what;
     EXPECT_EQ(r.out.find(k.notPrinted), std::string::npos) << k.what;
     EXPECT_FALSE(printsNonFinite(r.out)) << r.out;

@@ -9,7 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "tableau/report.h"
+#include "tableau/tableau_simplex/phases.h"
+#include "tableau/tableau_simplex/report.h"
 
 namespace {
 
@@ -55,8 +56,9 @@ struct Solved {
     p.c(2) = 2;
     entered = p;
     sp.NMIT = 10;
-    EXPECT_TRUE(solveTwoPhase(p, sp, lim, rs, IU));
-    EXPECT_EQ(rs.ISTAT, 1);
+    TableauTrace trace(IU, sp, lim);
+    EXPECT_EQ(solveTwoPhase(p, sp, lim, rs, trace), SolveEnd::Solved);
+    EXPECT_EQ(rs.ISTAT, Istat::Unique);
   }
   ~Solved() {
     scr().close();
@@ -65,7 +67,7 @@ struct Solved {
     rmdir(dir);
   }
   void writeData(const char* text) { std::ofstream(path) << text; }
-  int report() { return INFORM(p, entered, rs, sp, lim, data, results, IU); }
+  ReportEnd report() { return INFORM(p, entered, rs, sp, lim, data, results, IU); }
 };
 
 TEST(Report, ConstraintLinesFromTheProblemAsEntered) {
@@ -81,7 +83,7 @@ TEST(Report, ConstraintLinesFromTheProblemAsEntered) {
   for (const char* text : files) {
     Solved s;
     if (text) s.writeData(text);
-    EXPECT_EQ(s.report(), 0);
+    EXPECT_EQ(s.report(), ReportEnd::Written);
     EXPECT_NE(s.out.find(" Rst 2:      -2.000000 +       4.000000       2.000000  X4   \n"),
               std::string::npos)
         << s.out;
@@ -99,7 +101,7 @@ TEST(Report, ResultsFileThatCannotBeWritten) {
   Solved s;
   s.writeData(kData);
   ASSERT_TRUE(s.IU.openFile("/dev/full"));
-  EXPECT_EQ(s.report(), 1);
+  EXPECT_EQ(s.report(), ReportEnd::WriteFailed);
   EXPECT_NE(s.screen.find(" ERROR AL ESCRIBIR EL ARCHIVO DE RESULTADOS  caso.res\n"),
             std::string::npos)
       << s.screen;

@@ -15,6 +15,7 @@
 
 #include "tableau/sensibilidad.h"
 #include "tableau/tableau.h"
+#include "tableau/tableau_simplex/phases.h"
 
 namespace {
 
@@ -247,8 +248,9 @@ TEST_P(FromTableau, SameAsTheBasisNamedByHand) {
   std::string out;
   Channel IU;
   IU.toCapture(&out);
-  ASSERT_TRUE(solveTwoPhase(p, sp, lim, rs, IU));
-  ASSERT_EQ(rs.ISTAT, 1);
+  TableauTrace trace(IU, sp, lim);
+  ASSERT_EQ(solveTwoPhase(p, sp, lim, rs, trace), SolveEnd::Solved);
+  ASSERT_EQ(rs.ISTAT, Istat::Unique);
   ASSERT_EQ(p.m, entered.m);
   RowIVec none;
   FinalBasis fb;
@@ -270,7 +272,7 @@ TEST(Sensitivity, ColumnsOfTheStandardFormNamedAsEntered) {
   LpProblem p = equalityAndNegatedRows();
   RunState rs;
   ProblemLimits lim;
-  ASSERT_TRUE(standardForm(p, rs, lim));
+  ASSERT_TRUE(standardForm(p, rs, lim.NMAX, lim.IUNIT));
   EXPECT_EQ(p.TIPO(2), kGreater);
   EXPECT_EQ(p.TIPO(3), kLess);
   const BasisColumn x4 = enteredColumn(4, 4, 3, rs.ISLK);

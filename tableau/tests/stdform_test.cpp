@@ -36,7 +36,7 @@ TEST(StandardForm, SlackSurplusAndArtificialColumnsInRowOrder) {
   t.row(1, {1, 1}, kEqual, 4);
   t.row(2, {1, -1}, kLess, 2);
   t.row(3, {2, 1}, kGreater, 3);
-  ASSERT_TRUE(standardForm(t.p, t.rs, t.lim));
+  ASSERT_TRUE(standardForm(t.p, t.rs, t.lim.NMAX, t.lim.IUNIT));
   EXPECT_EQ(t.rs.NS, 4);
   EXPECT_EQ(t.rs.NT, 6);
   // X3 slack of row 2, X4 surplus of row 3, X5 artificial of row 1, X6 of row 3.
@@ -62,7 +62,7 @@ TEST(StandardForm, NegativeRightHandSideTurnsTheRowAround) {
   t.p.m = 2;
   t.row(1, {1, -2}, kLess, -3);   // becomes -x1 + 2 x2 >= 3
   t.row(2, {1, 1}, kGreater, 0);  // b = 0 is left alone
-  ASSERT_TRUE(standardForm(t.p, t.rs, t.lim));
+  ASSERT_TRUE(standardForm(t.p, t.rs, t.lim.NMAX, t.lim.IUNIT));
   EXPECT_EQ(t.p.TIPO(1), kGreater);
   EXPECT_EQ(t.p.b(1), 3.0);
   EXPECT_EQ(t.p.A(1, 1), -1.0);
@@ -99,7 +99,7 @@ TEST(StandardForm, UnitColumnSearch) {
     t.row(1, {1, k.col2[0], 1}, kEqual, 1);
     t.row(2, {1, k.col2[1], 0}, kEqual, 2);
     t.row(3, {1, k.col2[2], 1}, kEqual, 3);
-    ASSERT_TRUE(standardForm(t.p, t.rs, t.lim));
+    ASSERT_TRUE(standardForm(t.p, t.rs, t.lim.NMAX, t.lim.IUNIT));
     EXPECT_EQ(t.rs.IB(2), k.IB2) << k.IUNIT << " " << k.col2[1] << " " << k.col2[2];
     EXPECT_EQ(t.rs.NT, k.NT);
     if (k.IB2 == 2) {
@@ -118,7 +118,7 @@ TEST(StandardForm, FirstUnitColumnWinsTheRow) {
   t.p.m = 2;
   t.row(1, {0, 0}, kLess, 1);
   t.row(2, {1, 1}, kEqual, 2);  // columns 1 and 2 are both (0, 1)
-  ASSERT_TRUE(standardForm(t.p, t.rs, t.lim));
+  ASSERT_TRUE(standardForm(t.p, t.rs, t.lim.NMAX, t.lim.IUNIT));
   EXPECT_EQ(t.rs.IB(1), 3);
   EXPECT_EQ(t.rs.IB(2), 1);
   EXPECT_EQ(t.rs.KB(2), 0);
@@ -134,9 +134,8 @@ TEST(StandardForm, TooLargeIsRefused) {
     t.p.TIPO(i) = kEqual;
     t.p.b(i) = i;
   }
-  EXPECT_FALSE(standardForm(t.p, t.rs, t.lim));
-  EXPECT_EQ(t.lim.ICONT, 0);
-  EXPECT_EQ(t.screen, " PROBLEMA DEMASIADO GRANDE PARA DIMENSIONAMIENTO\n");
+  EXPECT_FALSE(standardForm(t.p, t.rs, t.lim.NMAX, t.lim.IUNIT));
+  EXPECT_TRUE(t.screen.empty());  // the program writes the message
 }
 
 TEST(StandardForm, SixtyColumnsStillFit) {
@@ -148,7 +147,7 @@ TEST(StandardForm, SixtyColumnsStillFit) {
     t.p.TIPO(i) = kEqual;
     t.p.b(i) = 1;
   }
-  EXPECT_TRUE(standardForm(t.p, t.rs, t.lim));
+  EXPECT_TRUE(standardForm(t.p, t.rs, t.lim.NMAX, t.lim.IUNIT));
   EXPECT_EQ(t.rs.NT, 60);
   EXPECT_EQ(t.p.A(20, 61), 1.0);
 }
@@ -174,10 +173,7 @@ TEST(Counts, Lines) {
     Channel IU;
     IU.toCapture(&out);
     IU.setCharset(Charset::Utf8);
-    RunState rs;
-    rs.NS = k.NS;
-    rs.NT = k.NT;
-    printCounts(IU, k.n, rs);
+    printCounts(IU, k.n, k.NS, k.NT);
     IU.close();
     EXPECT_EQ(out, k.text);
   }

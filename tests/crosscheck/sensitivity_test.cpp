@@ -48,6 +48,7 @@
 
 #include "tableau/sensibilidad.h"
 #include "tableau/tableau.h"
+#include "tableau/tableau_simplex/phases.h"
 #include "tests/crosscheck/glpk.h"
 #include "tests/crosscheck/problem.h"
 #include "tests/crosscheck/ranges.h"
@@ -114,9 +115,12 @@ Ours analyse(const Problem& p) {
   std::string out;
   lp::Channel IU;
   IU.toCapture(&out);
-  if (!lp::solveTwoPhase(t, sp, lim, rs, IU) || (rs.ISTAT != 1 && rs.ISTAT != 2) || t.m != q.m) return o;
+  lp::TableauTrace trace(IU, sp, lim);
+  if (lp::solveTwoPhase(t, sp, lim, rs, trace) != lp::SolveEnd::Solved ||
+      (rs.ISTAT != lp::Istat::Unique && rs.ISTAT != lp::Istat::Alternative) || t.m != q.m)
+    return o;
   o.optimal = true;
-  o.unique = rs.ISTAT == 1;
+  o.unique = rs.ISTAT == lp::Istat::Unique;
   lp::RowIVec none;
   lp::basisFromTable(q.n, q.m, t.m, rs.IB, rs.ISLK, none, o.fb);
   o.code = lp::computeSensitivity(q, o.fb, sp.EPS0, o.s);

@@ -29,7 +29,7 @@ struct Choice {
 };
 const Choice kChoices[] = {{1, 1, "N"}, {1, 0, "N"}, {0, 0, "S"}, {0, 0, " "}};
 
-using noalloc::Counted;  // code: what SIMDUA returned
+using noalloc::Counted;  // code: 0 when SIMDUA solved
 
 // Reads the labelled data file `name` of the current folder as the program
 // does, then lists, solves and reports with the allocations counted.
@@ -65,8 +65,11 @@ Counted solveCounted(const std::string& name, const Choice& ch) {
     paramLines(IU, sp);
     e.entered = p;
     prepareSolve(p, rs);
-    k.code = SIMDUA(p, rs, sp, lim, IU);
-    if (k.code == kDualDone) k.status = RESDUA(p, rs, sp, lim, e, sixth, IU);
+    DualTrace trace(IU, sp, lim);
+    const DualEnd end = SIMDUA(p, rs, sp, lim, IU, trace);
+    k.code = end == DualEnd::Solved ? 0 : 1;
+    if (end == DualEnd::Solved)
+      k.status = statusAfterReport(RESDUA(p, rs, sp, lim, e, sixth, IU), IU, e.results);
   });
   return k;
 }
@@ -83,7 +86,7 @@ TEST(DualNoAlloc, IterationsAndTheFinalTable) {
     const std::string name = noalloc::copyCase("dual_simplex", "each_iteration");
     Counted k = solveCounted(name, ch);
     ASSERT_TRUE(k.read);
-    ASSERT_EQ(k.code, kDualDone);
+    ASSERT_EQ(k.code, 0);
     EXPECT_EQ(k.status, 0) << k.screen;
     EXPECT_EQ(k.allocations, 0) << ch.partial << ch.each << ch.sixth;
     EXPECT_EQ(k.releases, 0) << ch.partial << ch.each << ch.sixth;

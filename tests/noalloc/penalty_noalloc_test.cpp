@@ -50,8 +50,10 @@ Counted solveCounted(const std::string& name, int irp, int priority = -1) {
     LISDAT(IU, p, sp, lim);
     prepareSolve(p, rs);
     entered = p;
-    k.solved = SOLPEN(p, sp, lim, rs, IU);
-    if (k.solved) k.status = RESPEN(p, entered, rs, sp, lim, data, results, IU);
+    PenaltyTrace trace(IU, sp, lim);
+    k.solved = SOLPEN(p, sp, lim, rs, trace) == SolveEnd::Solved;
+    if (k.solved)
+      k.status = statusAfterReport(RESPEN(p, entered, rs, sp, lim, data, results, IU), IU, results);
   });
   return k;
 }

@@ -47,9 +47,11 @@ Counted solveCounted(const std::string& name, int irp) {
     LISDAT(IU, p, sp, lim, ListingVariant::Revised);
     prepareSolve(p, run.rs);
     entered = p;
-    k.solved = solveRevised(p, run, sp, lim, IU);
+    RevisedTrace trace(IU, sp, lim, run.pr);
+    k.solved = solveRevised(p, run, sp, lim, trace) == SolveEnd::Solved;
     if (k.solved)
-      k.status = reportRevised(p, run, entered, sp, lim, data, results, IU);
+      k.status = statusAfterReport(reportRevised(p, run, entered, sp, lim, data, results, IU), IU,
+                                   results);
   });
   return k;
 }

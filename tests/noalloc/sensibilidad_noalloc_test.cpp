@@ -7,6 +7,7 @@
 
 #include "tableau/sensibilidad.h"
 #include "tableau/tableau.h"
+#include "tableau/tableau_simplex/phases.h"
 #include "tests/noalloc/noalloc_fixture.h"
 
 namespace {
@@ -54,8 +55,9 @@ TEST(SensitivityNoAlloc, BasisAnalysisAndSection) {
   ASSERT_TRUE(con.ok());
   setUp();
   noalloc::openResults(IU);
-  ASSERT_TRUE(solveTwoPhase(solved, sp, lim, rs, IU));
-  ASSERT_EQ(rs.ISTAT, 1);
+  TableauTrace trace(IU, sp, lim);
+  ASSERT_EQ(solveTwoPhase(solved, sp, lim, rs, trace), SolveEnd::Solved);
+  ASSERT_EQ(rs.ISTAT, Istat::Unique);
   int code = -1;
   bool named = false;
   noalloc::Counted k;

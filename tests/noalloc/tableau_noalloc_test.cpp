@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "tableau/report.h"
 #include "tableau/tableau.h"
+#include "tableau/tableau_simplex/phases.h"
+#include "tableau/tableau_simplex/report.h"
 #include "tests/noalloc/noalloc_fixture.h"
 
 namespace {
@@ -47,8 +48,10 @@ Counted solveCounted(const std::string& name, int irp) {
     LISDAT(IU, p, sp, lim);
     prepareSolve(p, rs);
     entered = p;
-    k.solved = solveTwoPhase(p, sp, lim, rs, IU);
-    if (k.solved) k.status = INFORM(p, entered, rs, sp, lim, data, results, IU);
+    TableauTrace trace(IU, sp, lim);
+    k.solved = solveTwoPhase(p, sp, lim, rs, trace) == SolveEnd::Solved;
+    if (k.solved)
+      k.status = statusAfterReport(INFORM(p, entered, rs, sp, lim, data, results, IU), IU, results);
   });
   return k;
 }

@@ -1,7 +1,8 @@
 // INFORM: the final report of tableau_simplex.
-#include "tableau/report.h"
+#include "tableau/tableau_simplex/report.h"
 
-#include "tableau/report_parts.h"
+#include "tableau/pivot.h"
+#include "tableau/rules.h"
 
 namespace lp {
 namespace {
@@ -9,37 +10,40 @@ namespace {
 // Solution lines "X1  =", constraint lines " Rst 1:" with " +" / " -".
 constexpr ReportLayout kTableauReport{"", " Rst", ":", " +", " -", 2, true};
 
+// Work vectors of the report, kept out of the stack frame.
+RVec d;   // extreme direction
+RVec x2;  // another optimal solution
+
 }  // namespace
 
-int INFORM(LpProblem& p, const LpProblem& entered, RunState& rs, const SolverParams& sp,
-           const ProblemLimits& lim, const FileName& data, const FileName& results, Channel& IU) {
+ReportEnd INFORM(LpProblem& p, const LpProblem& entered, RunState& rs, const SolverParams& sp,
+                 const ProblemLimits& lim, const FileName& data, const FileName& results,
+                 Channel& IU) {
   Matrix& T = p.A;
   const int m = p.m;
   const int n = p.n;
   const int NS = rs.NS;
   const int R = NS + 1;  // right-hand side
   const int O = m + 1;   // objective row
-  const double EPS0 = sp.EPS0;
-  static RVec d;   // extreme direction
-  static RVec x2;  // another optimal solution
+  const Istat ISTAT = rs.ISTAT;
+  // The second optimum's pivot row: the ratio test of the method.
+  const PrimalRule rule{sp.rule, Tol{sp.EPS0, false}};
   for (int j = 1; j <= NS; ++j) d(j) = 0.0;
   int IDIR = 0;
   int IR2 = 0;
   bool warned = false;  // the answer does not hold: the run ends with status 1
 
-  // Outcome.
-  const int ISTAT = rs.ISTAT;
-  if (ISTAT <= 0) {
+  if (ISTAT == Istat::NoSolution) {
     IU.blank();
     noSolutionLines(IU);
     IU.blank();
   } else {
-    if (ISTAT == 2) {
+    if (ISTAT == Istat::Alternative) {
       IU.blank();
-      infiniteSolutionsLines(IU, T, m, R, EPS0);
-      IR2 = rs.JE > 0 ? ratioTest(T, m, NS, rs.JE, EPS0) : 0;
+      infiniteSolutionsLines(IU, T, m, R, sp.EPS0);
+      IR2 = rs.JE > 0 ? rule.leaving(T, m, R, rs.JE, rs.IB) : 0;
       if (IR2 == 0) IDIR = 1;
-    } else if (ISTAT == 3) {
+    } else if (ISTAT == Istat::Unbounded) {
       IU.blank();
       IU.ff(" OPTIMO NO ACOTADO");
       IDIR = 1;
@@ -52,24 +56,27 @@ int INFORM(LpProblem& p, const LpProblem& entered, RunState& rs, const SolverPar
       d(rs.JE) = 1.0;
       for (int i = 1; i <= m; ++i) d(rs.IB(i)) = -T(i, rs.JE);
     }
-    if (ISTAT == 2 && IDIR == 0) otherOptimum(T, rs.IB, m, NS, rs.JE, IR2, x2);
-    warned = warnAnswer(IU, checkAnswer(entered, rs, IDIR == 1 ? &d : nullptr,
-                                        ISTAT == 2 && IDIR == 0 ? &x2 : nullptr));
+    const bool another = ISTAT == Istat::Alternative && IDIR == 0;
+    if (another &&
+        !otherOptimum(T, rs.IB, m, NS, rs.JE, rs.JE, R, IR2, RatioOrder::TimesQOverP, x2))
+      return ReportEnd::Overflow;
+    warned = warnAnswer(IU, checkAnswer(entered, rs, IDIR == 1 ? &d : nullptr, another ? &x2 : nullptr));
 
     // The original variables and their reduced costs.
     IU.blank();
-    if (ISTAT == 3) IU.ff(" Solución factible  :");
+    if (ISTAT == Istat::Unbounded) IU.ff(" Solución factible  :");
     IU.ff("                          costo red.");
     solutionLines(IU, n, rs, T, O, kTableauReport);
     IU.blank();
 
     // z of the problem as entered.
-    const double z = enteredObjective(entered, rs.XSOL);
+    double z = 0.0;
+    if (!enteredObjective(entered, rs.XSOL, z)) return ReportEnd::Overflow;
     rs.ZOPT = z;
-    objectiveLines(IU, z, ISTAT == 3, p.IMIN, kTableauStyle);
+    objectiveLines(IU, z, ISTAT == Istat::Unbounded, p.IMIN, kTableauStyle);
     IU.blank();
 
-    if (ISTAT == 3) {
+    if (ISTAT == Istat::Unbounded) {
       IU.blank();
       IU.plain(" DIRECCION EXTREMA");
       IU.empty();
@@ -79,9 +86,9 @@ int INFORM(LpProblem& p, const LpProblem& entered, RunState& rs, const SolverPar
 
     // One line per constraint as entered.
     IU.free().t("             Ai x             holgura").t("        bi       v.h.     costo red.");
-    constraintLines(IU, entered, rs, T, O, kTableauReport);
+    if (!constraintLines(IU, entered, rs, T, O, kTableauReport)) return ReportEnd::Overflow;
 
-    if (ISTAT == 2 && IDIR == 1) {
+    if (ISTAT == Istat::Alternative && IDIR == 1) {
       IU.blank();
       IU.ff(" Dirección extrema");
       IU.blank();
@@ -93,7 +100,7 @@ int INFORM(LpProblem& p, const LpProblem& entered, RunState& rs, const SolverPar
       IU.blank();
       printTableau(IU, T, rs.IB, m, NS, 2, kTableauStyle, lim);
     }
-    if (ISTAT == 2 && IDIR == 0) {
+    if (another) {
       // Another optimal solution: column JE enters, row IR2 leaves.
       const int JE = rs.JE;
       IU.blank();
@@ -103,7 +110,7 @@ int INFORM(LpProblem& p, const LpProblem& entered, RunState& rs, const SolverPar
         printEntering(IU, JE);
         printLeaving(IU, IR2, rs.IB(IR2));
         basisChange(rs, IR2, JE);
-        pivot(T, IR2, JE, m + 1, NS + 1, rs.KB);
+        if (!pivot(T, IR2, JE, m + 1, NS + 1, rs.KB)) return ReportEnd::Overflow;
         IU.empty();
         IU.plain(" OTRA TABLA");
         IU.empty();
@@ -116,11 +123,11 @@ int INFORM(LpProblem& p, const LpProblem& entered, RunState& rs, const SolverPar
     phaseIterationLines(IU, rs);
   }
 
-  if (!closeResults(IU, results)) return 1;
+  if (!closeResults(IU, results)) return ReportEnd::WriteFailed;
   scr().blank();
   fileNameLines(scr(), data, results);
   scr().ff("     ");
-  return warned ? 1 : 0;
+  return warned ? ReportEnd::AnswerFails : ReportEnd::Written;
 }
 
 }  // namespace lp

@@ -1,0 +1,48 @@
+// What tableau_simplex writes into the results file as its phases run, by
+// report level IRP: the counts of the columns (IRP >= 1), the phase headings,
+// the opening tableau of each phase and the results of phase one (IRP >= 2),
+// the last tableau of each phase (IRP = 2), every iteration and every step
+// of the clean-up (IRP = 3), and what every level shows: the artificial
+// variables of a problem without solution, the redundant rows (IRP <= 2),
+// the iteration-limit warning.
+#pragma once
+
+#include "lpfront/lpfront.h"
+#include "tableau/phase.h"
+
+namespace lp {
+
+class TableauTrace : public PhaseTrace<double> {
+ public:
+  TableauTrace(Channel& IU, const SolverParams& sp, const ProblemLimits& lim)
+      : IU_(IU), IRP_(sp.IRP), lim_(lim) {}
+
+  // The moments of a phase.
+  void phaseStart(const Scene<double>& s) override;
+  void iteration(const Scene<double>& s, int K) override;
+  void entering(const Scene<double>& s, int je) override;
+  void leaving(const Scene<double>& s, int r, int jl) override;
+  void iterationLimit() override;
+  void cleanupPivot(const Scene<double>& s, int i, int jart, int jp) override;
+  void redundantRow(const Scene<double>& s, int i, int mOld) override;
+
+  // The moments of the two-phase driver.
+  void counts(int n, const RunState& rs);
+  void phaseOneStart();
+  // Phase one ended: its results (the values of columns 1..NT, ZART) and
+  // last tableau.
+  void phaseOneEnd(const Scene<double>& s);
+  // Phase one found no feasible solution: the artificial variables.
+  void noFeasibleSolution(const RunState& rs);
+  // The clean-up deleted NSUP rows; PIVREDUN as cleanArtificials returns it.
+  void cleanupEnd(int NSUP, int PIVREDUN);
+  void phaseTwoStart();
+  void phaseTwoEnd(const Scene<double>& s);
+
+ private:
+  Channel& IU_;
+  int IRP_;
+  const ProblemLimits& lim_;
+};
+
+}  // namespace lp
