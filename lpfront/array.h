@@ -42,7 +42,6 @@ class Matrix {
   explicit Matrix(int ldt = 21) : ldt_(ldt) {}
 
   int ldt() const { return ldt_; }
-  void setLdt(int ldt) { ldt_ = ldt; }
 
   double& operator()(int i, int j) {
     assert(i >= 1 && i <= ldt_ && j >= 1 && j <= kCols);
@@ -55,10 +54,6 @@ class Matrix {
   // Address of element (i, j); column j is contiguous from there on.
   double* at(int i, int j) { return &(*this)(i, j); }
   const double* at(int i, int j) const { return &(*this)(i, j); }
-
-  void clear() {
-    for (double& x : a_) x = 0.0;
-  }
 
  private:
   int ldt_;

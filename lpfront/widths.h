@@ -57,10 +57,6 @@ struct Label3 {
   std::string_view view() const { return std::string_view(s, 3); }
 };
 Label3 ETIQX(int j);
-// DIGIT2 / DIGIT3: tens and units (hundreds, tens, units) of n; a negative
-// n gets the bell and a message on the screen, then -n is split.
-void DIGIT2(int n, int& tens, int& units);
-void DIGIT3(int n, int& hundreds, int& tens, int& units);
 
 // Block cutting: a printed table line starts with a 5-character row label;
 // columns jFirst, jFirst+1, ... join the block while it holds fewer than 20

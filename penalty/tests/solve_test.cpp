@@ -41,7 +41,7 @@ struct Row {
 
 // Fills p with min c.x subject to the rows.
 void setProblem(lp::LpProblem& p, std::initializer_list<double> c, std::initializer_list<Row> rows) {
-  p.A.clear();
+  p.A = lp::Matrix(p.A.ldt());
   p.n = static_cast<int>(c.size());
   p.m = 0;
   p.IMIN = 1;
@@ -247,7 +247,7 @@ TEST_F(Solve, LevelThreeShowsNeitherStageResultsNorSecondStageOpening) {
 }
 
 TEST_F(Solve, TooLargeProblemIsRefused) {
-  p.A.clear();
+  p.A = lp::Matrix(p.A.ldt());
   p.n = 41;
   p.m = 20;
   for (int i = 1; i <= p.m; ++i) {
