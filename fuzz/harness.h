@@ -1,8 +1,10 @@
 // What every fuzz target shares: a neutral session whose screen goes to a
-// string, an end of the run turned into an exception caught by the target,
-// and the check for non-finite numbers in what was written.
+// string, an end of the run caught by the target (the end of the console
+// input, lp::InputEnded, as the programs' main catches it, and stopRun turned
+// into an exception), and the check for non-finite numbers in what was
+// written.
 //
-// Exceptions are used here only: the code under test never throws.
+// Besides lp::InputEnded, exceptions are used here only.
 #pragma once
 
 #include <fcntl.h>
@@ -18,7 +20,7 @@
 
 namespace fz {
 
-// Thrown by the session's exit hook when the run ends (stopRun, endOfInput).
+// Thrown by the session's exit hook when stopRun ends the run.
 struct RunEnded {
   int status;
 };
@@ -26,8 +28,8 @@ struct RunEnded {
 inline void exitHook(int status) { throw RunEnded{status}; }
 
 // Gives the session back in a neutral state: the screen appends to *screen
-// (cleared first) in UTF-8, the keyboard reads keys, no results file, and an
-// end of the run throws RunEnded.
+// (cleared first) in UTF-8, the keyboard reads keys, no results file, and
+// stopRun throws RunEnded.
 inline void resetSession(std::string* screen, std::string_view keys = "") {
   lp::Session& s = lp::session();
   s.screen.close();
@@ -40,13 +42,17 @@ inline void resetSession(std::string* screen, std::string_view keys = "") {
   s.exitHook = &exitHook;
 }
 
-// Runs f; true when it returned, false when the run ended through the hook.
-// The session's results pointer is cleared in both cases.
+// Runs f; true when it returned, false when the run ended: the console
+// input ended (then finishRun(1), as in main) or stopRun was called.  The
+// session's results pointer is cleared in both cases.
 template <class F>
 bool guarded(F&& f) {
   bool returned = true;
   try {
     f();
+  } catch (const lp::InputEnded&) {
+    lp::finishRun(1);
+    returned = false;
   } catch (const RunEnded&) {
     returned = false;
   }

@@ -41,7 +41,7 @@ std::string_view answerLine() {
 
 void endOfInput() {
   scr().plain(" FIN INESPERADO DE LA ENTRADA DE DATOS");
-  stopRun(1);
+  throw InputEnded{};
 }
 
 int finishRun(int status) {

@@ -66,15 +66,15 @@ struct Counted {
 };
 
 // Reads the data file `name` of the current folder with read(in), the
-// program's reader returning its error code (LEEDAT, LEEDAT_DUAL).  True
-// when the file opened and was read without error within the limits.
+// program's reader (LEEDAT, LEEDAT_DUAL).  True when the file opened and the
+// reader accepted it.
 template <class Read>
-bool readCase(const std::string& name, const lp::ProblemLimits& lim, Read&& read) {
+bool readCase(const std::string& name, Read&& read) {
   lp::LineInput in;
   if (!in.openFile(name.c_str())) return false;
-  const int err = read(in);
+  const lp::ReadEnd end = read(in);
   in.close();
-  return err == 0 && lim.ICONT != 0;
+  return end == lp::ReadEnd::Accepted;
 }
 
 // Opens kResults as the run's results file IU, UTF-8.
@@ -103,7 +103,7 @@ inline void expectCounterCounts() {
 }
 
 // The run's console for the counted part: the screen goes to screen.txt in
-// the current folder, UTF-8; an end of the run (stopRun) throws
+// the current folder, UTF-8; an end of the run through stopRun throws
 // lptest::RunEnded out of the session's exit hook.  Undone at the end.
 class FileConsole {
  public:
@@ -149,6 +149,9 @@ void countRun(Counted& k, FileConsole& con, lp::Channel& IU, Run&& run) {
   } catch (const lptest::RunEnded& e) {
     noalloc::stop();
     ADD_FAILURE() << "the run ended with status " << e.status;
+  } catch (const lp::InputEnded&) {
+    noalloc::stop();
+    ADD_FAILURE() << "the console input ended";
   }
   noalloc::stop();
   k.allocations = noalloc::allocations();
