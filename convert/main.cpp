@@ -59,13 +59,9 @@ Options opts;
 // input cannot be converted.
 std::string acknowledgements;
 
-// Writes the kept screen lines on standard output, without the reader's
-// closing "Stop - Program terminated." line.
+// Writes the kept screen lines on standard output.
 void showAcknowledgements() {
-  std::string text = acknowledgements;
-  const std::string stop = "Stop - Program terminated.\n";
-  if (text.size() >= stop.size() && text.compare(text.size() - stop.size(), stop.size(), stop) == 0)
-    text.resize(text.size() - stop.size());
+  const std::string& text = acknowledgements;
   for (size_t at = 0; at < text.size();) {
     ssize_t w = ::write(STDOUT_FILENO, text.data() + at, text.size() - at);
     if (w <= 0) break;
@@ -79,7 +75,6 @@ void restoreScreen() {
   scr().flush();
   scr().toFd(STDOUT_FILENO);
   scr().setCharset(charsetFromEnv());
-  session().exitHook = nullptr;
 }
 
 std::string inputPath;  // the file being read
@@ -91,10 +86,6 @@ void refuse() {
   scr().plain(" ERROR: NO SE PUEDE CONVERTIR EL ARCHIVO DE DATOS  " + inputPath);
   scr().flush();
 }
-
-// A reader that ends the run itself (a line it cannot read) does so through
-// here: the lines are shown, then the process ends with the reader's status.
-void readerEnded(int) { refuse(); }
 
 // Reads the input file into p, sp and names; false after the message.
 bool readInput(const std::string& path, Format f) {
@@ -115,7 +106,7 @@ bool readInput(const std::string& path, Format f) {
       scr().flush();
       return false;
     }
-    sp.EPS0 = 0.000001;
+    sp.EPS0 = kEps0Default;
     sp.NMIT = 3 * p.m;
     sp.IRP = 0;
     sp.IP_R_CA = 1;
@@ -126,19 +117,18 @@ bool readInput(const std::string& path, Format f) {
   acknowledgements.clear();
   scr().toCapture(&acknowledgements);
   scr().setCharset(charsetFromEnv());
-  session().exitHook = &readerEnded;
   lim = ProblemLimits{};
-  int err = 0;
+  ReadEnd read = ReadEnd::Accepted;
   if (f == Format::Plain) {
-    err = LEEDAT(in, p, sp, lim, false);
+    read = LEEDAT(in, p, sp, lim, false);
   } else {
-    err = LEEDAT_DUAL(in, p, lim);
-    sp.EPS0 = 0.000001;
+    read = LEEDAT_DUAL(in, p, lim);
+    sp.EPS0 = kEps0Default;
     sp.NMIT = 3 * p.m;
     sp.IRP = 0;
     sp.IP_R_CA = 1;
   }
-  if (err != 0 || lim.ICONT == 0) {
+  if (read != ReadEnd::Accepted) {
     refuse();
     return false;
   }

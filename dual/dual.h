@@ -95,8 +95,6 @@ struct DualEntry {
   FileName read;     // the data file read, when the problem came from one
   FileName proposal; // the results file name proposed
   FileName results;  // the results file name
-  int stop = 0;      // 1: the run ends (error in the data file, a file problem)
-  int userEnd = 0;   // 1: the user ended the run (n = 0 typed)
   LpProblem entered{kMaxLdt};  // the problem as entered, for the report
 };
 
@@ -110,10 +108,9 @@ void TITDUA(const ProblemLimits& lim);
 // ENTDUA: the dialogue of the dual program: the problem from the keyboard
 // (then its review, menu and saving) or from a labelled data file (then the
 // modification question), the report indicators, the results file and the
-// parameters.  On return with lim.ICONT = 1 and e.stop = 0, IU is the open
-// results file.
-void ENTDUA(const Args& args, LpProblem& p, SolverParams& sp, ProblemLimits& lim, DualEntry& e,
-            Channel& IU);
+// parameters.  On Ready (lim.ICONT = 1) IU is the open results file.
+EntryEnd ENTDUA(const Args& args, LpProblem& p, SolverParams& sp, ProblemLimits& lim,
+                DualEntry& e, Channel& IU);
 
 // RESDUA (resultados duales): the final report: outcome, solution and
 // reduced costs, z and the constraint lines of the problem as entered, the

@@ -21,31 +21,28 @@ FileName& answerName() {
   return f;
 }
 
-// Writes p in the labelled layout into the file named; false when it cannot
-// be created.  A file that opened but could not be written ends the run
-// (closeSavedData).
-bool saveData(const FileName& name, const LpProblem& p) {
+// How saving the problem into a data file went.
+enum class Saved { Yes, NotCreated, WriteFailed };
+
+// Writes p in the labelled layout into the file named: NotCreated when it
+// cannot be created, WriteFailed when it opened but could not be written
+// (closeSavedData's message is on the screen).
+Saved saveData(const FileName& name, const LpProblem& p) {
   Channel out;
-  if (name.blank() || !out.openFile(name.path())) return false;
+  if (name.blank() || !out.openFile(name.path())) return Saved::NotCreated;
   out.setCharset(scr().charset());
   GRADAT_DUAL(out, p);
-  closeSavedData(out, name);
-  return true;
+  return closeSavedData(out, name) ? Saved::Yes : Saved::WriteFailed;
 }
 
-// Keyboard input: n, c, the sense, m, the rows; review and menu.  Returns
-// false when the run ends (n = 0, or the menu exceeded a limit).
-bool typeProblem(LpProblem& p, ProblemLimits& lim, DualEntry& e) {
+// Keyboard input: n, c, the sense, m, the rows; review and menu.  Ready,
+// or UserEnded (n = 0), LimitExceeded (by the menu).
+EntryEnd typeProblem(LpProblem& p, ProblemLimits& lim) {
   Channel& s = scr();
   for (;;) {
     s.blank();
     p.n = LEEINT(" número de variables :  n  :", 0, lim.NMAX);
-    if (p.n == 0) {
-      lim.ICONT = 0;
-      e.userEnd = 1;
-      return false;
-    }
-    lim.ICONT = 1;
+    if (p.n == 0) return EntryEnd::UserEnded;
     s.blank();
     LEEFIL("Entre los", p.n, "coeficientes Ci", p.n, p.c);
     p.IMIN = PREGMIN();
@@ -66,20 +63,21 @@ bool typeProblem(LpProblem& p, ProblemLimits& lim, DualEntry& e) {
     s.blank();
     typeConstraints(p, true);
     s.blank();
-    if (PREGS("Estan bien los datos") == 1) return true;
+    if (PREGS("Estan bien los datos") == 1) return EntryEnd::Ready;
     int k = askReviewChoice();
     if (k == 2) continue;
     if (k == 1) {
       MENMOD(p, lim);
-      if (lim.ICONT == 0) return false;
+      if (lim.ICONT == 0) return EntryEnd::LimitExceeded;
     }
-    return true;
+    return EntryEnd::Ready;
   }
 }
 
 // Saves typed data: into a file the user names, or into the temporary
-// file; asked again until a file could be written.
-void saveTyped(const LpProblem& p, DualEntry& e) {
+// file; asked again until a file could be created.  False when the file
+// could not be written.
+bool saveTyped(const LpProblem& p, DualEntry& e) {
   Channel& s = scr();
   for (bool again = false;; again = true) {
     if (again) PITIDO();
@@ -93,15 +91,15 @@ void saveTyped(const LpProblem& p, DualEntry& e) {
     } else {
       e.data.set(kTempName);
     }
-    if (saveData(e.data, p)) return;
+    const Saved saved = saveData(e.data, p);
+    if (saved != Saved::NotCreated) return saved == Saved::Yes;
   }
 }
 
-// File input: the name (asked when none is known), the labelled reader,
-// the modification question.  Returns 1 when the data are in, 0 to go back
-// to the choice (bannerNext: with the error banner), -1 when the run ends.
-int readProblem(const Args& args, LpProblem& p, ProblemLimits& lim, DualEntry& e,
-                bool& bannerNext) {
+// The data file of the file input, its name asked when none is known,
+// opened into in.  False when it cannot be opened: back to the choice,
+// with the error banner (bannerNext) when the name was typed.
+bool openDataFile(DualEntry& e, LineInput& in, bool& bannerNext) {
   Channel& s = scr();
   bool typed = false;
   if (e.data.blank()) {
@@ -111,45 +109,49 @@ int readProblem(const Args& args, LpProblem& p, ProblemLimits& lim, DualEntry& e
     if (e.data.blank()) e.data.set("X...");
     typed = true;
   }
-  LineInput in;
-  if (!in.openFile(e.data.path())) {
-    bannerNext = typed;
-    return 0;
-  }
+  if (in.openFile(e.data.path())) return true;
+  bannerNext = typed;
+  return false;
+}
+
+// File input from the open data file in: the labelled reader, the
+// modification question, the menu and the saving of changed data.  Ready
+// when the data are in, otherwise how the data entry ends.
+EntryEnd readProblem(const Args& args, LineInput& in, LpProblem& p, ProblemLimits& lim,
+                     DualEntry& e) {
+  Channel& s = scr();
   // An LP or MPS file is read with GLPK instead.
   SolverParams unused;  // the parameters come later in this dialogue
-  int err = isModelFile(e.data.trimmed()) ? LEEMOD(e.data, p, unused, lim)
-                                          : LEEDAT_DUAL(in, p, lim);
+  const ReadEnd read = isModelFile(e.data.trimmed()) ? LEEMOD(e.data, p, unused, lim)
+                                                     : LEEDAT_DUAL(in, p, lim);
   in.close();
   e.read = e.data;
-  if (lim.ICONT == 0) return -1;
-  if (err == 1) {
-    e.stop = 1;
-    return -1;
-  }
+  if (read != ReadEnd::Accepted) return entryEndOf(read);
   // Modification: from the second argument, or asked.
   const int a2 = argChar(args, 2);
   int modify = a2 == ' ' ? PREGN("Quiere modificar algunos datos") : (isNo(a2) ? 0 : 1);
   if (modify == 0) {
     e.entered = p;
-    return 1;
+    return EntryEnd::Ready;
   }
   MENMOD(p, lim);
-  if (lim.ICONT == 0) return -1;
+  if (lim.ICONT == 0) return EntryEnd::LimitExceeded;
   // The report works on the problem as changed, kept in memory; the data
   // file named is still the one read.
   e.entered = p;
-  if (PREGS("Quiere grabar los nuevos datos") == 0) return 1;
+  if (PREGS("Quiere grabar los nuevos datos") == 0) return EntryEnd::Ready;
   for (bool again = false;; again = true) {
     if (again) BANERR();
     s.blank();
     s.prompt(" Nombre del archivo para grabar los nuevos datos : ? ");
     FileName& name = answerName();
     if (name.blank()) continue;  // no name: asked again
-    if (saveData(name, p)) {
+    const Saved saved = saveData(name, p);
+    if (saved == Saved::WriteFailed) return EntryEnd::SaveFailed;
+    if (saved == Saved::Yes) {
       e.data = name;
       asSaved(p, e.entered, true);
-      return 1;
+      return EntryEnd::Ready;
     }
   }
 }
@@ -163,7 +165,7 @@ Channel::OpenResult tryResults(const DualEntry& e, Channel& IU) {
 
 // The results file: the proposal from the name of the data file given,
 // opened at once with the fourth argument "S", otherwise asked until a
-// file is open.  False (e.stop = 1) when another run is writing the file.
+// file is open.  False when another run is writing the file.
 bool openResultsFile(const Args& args, DualEntry& e, Channel& IU) {
   Channel& s = scr();
   int len = 0;
@@ -172,10 +174,7 @@ bool openResultsFile(const Args& args, DualEntry& e, Channel& IU) {
   if (isYes(argChar(args, 4))) {
     const Channel::OpenResult r = tryResults(e, IU);
     if (r == Channel::kOpened) return true;
-    if (r == Channel::kOpenHeld) {
-      e.stop = 1;
-      return false;
-    }
+    if (r == Channel::kOpenHeld) return false;
     if (sameFile(e.results, e.data) || sameFile(e.results, e.read)) s.plain(kNotTheDataFile);
   }
   for (bool again = false;; again = true) {
@@ -192,10 +191,7 @@ bool openResultsFile(const Args& args, DualEntry& e, Channel& IU) {
     if (!answer.blank()) e.results = answer;
     const Channel::OpenResult r = tryResults(e, IU);
     if (r == Channel::kOpened) return true;
-    if (r == Channel::kOpenHeld) {
-      e.stop = 1;
-      return false;
-    }
+    if (r == Channel::kOpenHeld) return false;
     if (sameFile(e.results, e.data) || sameFile(e.results, e.read)) s.plain(kNotTheDataFile);
   }
 }
@@ -232,18 +228,15 @@ void TITDUA(const ProblemLimits& lim) {
   answerLine();
 }
 
-void ENTDUA(const Args& args, LpProblem& p, SolverParams& sp, ProblemLimits& lim, DualEntry& e,
-            Channel& IU) {
+EntryEnd ENTDUA(const Args& args, LpProblem& p, SolverParams& sp, ProblemLimits& lim,
+                DualEntry& e, Channel& IU) {
   Channel& s = scr();
-  e.stop = 0;
-  e.userEnd = 0;
   e.read.setBlank();
   lim.ICONT = 1;
-  if (lim.NMAX > 60) {
+  if (lim.NMAX > kMaxVars) {
     PITIDO();
     s.ff(" dimension insuficiente de arreglo FILA ");
-    lim.ICONT = 0;
-    return;
+    return EntryEnd::LimitExceeded;
   }
   e.data = args(1);
   bool fromFile = !e.data.blank();
@@ -254,14 +247,16 @@ void ENTDUA(const Args& args, LpProblem& p, SolverParams& sp, ProblemLimits& lim
       bannerNext = false;
     }
     if (fromFile) {
-      int got = readProblem(args, p, lim, e, bannerNext);
-      if (got < 0) return;
-      if (got == 1) break;
-      fromFile = false;  // back to the choice
-      continue;
+      LineInput in;
+      if (!openDataFile(e, in, bannerNext)) {
+        fromFile = false;  // back to the choice
+        continue;
+      }
+      if (const EntryEnd end = readProblem(args, in, p, lim, e); end != EntryEnd::Ready) return end;
+      break;
     }
-    if (!typeProblem(p, lim, e)) return;
-    saveTyped(p, e);
+    if (const EntryEnd end = typeProblem(p, lim); end != EntryEnd::Ready) return end;
+    if (!saveTyped(p, e)) return EntryEnd::SaveFailed;
     asSaved(p, e.entered, true);
     break;
   }
@@ -270,14 +265,15 @@ void ENTDUA(const Args& args, LpProblem& p, SolverParams& sp, ProblemLimits& lim
   sp.dual.partial = a3 == ' ' ? PREGN("Quiere resultados parciales") : (isNo(a3) ? 0 : 1);
   sp.dual.each = 0;
   if (sp.dual.partial == 1) sp.dual.each = PREGN("Quiere resultados de cada iteración");
-  if (!openResultsFile(args, e, IU)) return;
+  if (!openResultsFile(args, e, IU)) return EntryEnd::ResultsUnusable;
   IU.setCharset(s.charset());
   IU.setFreeFormBlanks(true);
   // Parameters.
-  sp.EPS0 = 0.000001;
+  sp.EPS0 = kEps0Default;
   sp.NMIT = 3 * p.m;
-  if (isYes(argChar(args, 5))) return;
+  if (isYes(argChar(args, 5))) return EntryEnd::Ready;
   askEpsNmit(sp, p.m);
+  return EntryEnd::Ready;
 }
 
 void paramLines(Channel& IU, const SolverParams& sp) {

@@ -15,11 +15,9 @@ lp::DualEntry entry;
 lp::Channel IU;
 lp::Options opts;
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The run after startConsole.
+int runProgram(int argc, char** argv) {
   using namespace lp;
-  startConsole();
   if (const int status = optionsEndStatus(Tool::Dual, argc, argv, opts, scr()); status >= 0)
     return status;
   scr().setFreeFormBlanks(true);
@@ -28,9 +26,8 @@ int main(int argc, char** argv) {
   args.set(positionalCount(opts, argc), positionalArgv(opts, argv));
   if (args(1).blank()) TITDUA(lim);
   LINBLA(25);
-  ENTDUA(args, p, sp, lim, entry, IU);
-  if (const int status = entryEndStatus(lim, entry.userEnd == 1, entry.stop); status >= 0)
-    return finishRun(status);
+  const EntryEnd end = ENTDUA(args, p, sp, lim, entry, IU);
+  if (const int status = entryExitStatus(end); status >= 0) return finishRun(status);
   applyParamOptions(opts, sp, false);
   session().results = &IU;
   writeNameTable(IU, entry.read);
@@ -47,4 +44,15 @@ int main(int argc, char** argv) {
     return finishRun(status);
   const ReportEnd r = RESDUA(p, rs, sp, lim, entry, args(6), IU);
   return finishRun(statusAfterReport(r, IU, entry.results));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  lp::startConsole();
+  try {
+    return runProgram(argc, argv);
+  } catch (const lp::InputEnded&) {
+    return lp::finishRun(1);  // the console input ended while a question waited
+  }
 }

@@ -1,7 +1,8 @@
 // The plain-layout data file reader LEEDAT, with and without the IP_R_CA
 // line, and the quiet read-back of both layouts used by the final reports.
 //
-// Whatever the input, the reader returns or ends the run through stopRun;
+// Whatever the input, the reader returns (it never ends the run itself),
+// ICONT = 0 after a count above its limit and 1 after an accepted problem;
 // an accepted problem holds counts within the limits, valid type codes and
 // finite numbers, and is read back to the same problem from what GRADAT
 // writes of it.
@@ -59,9 +60,9 @@ void roundTrip(const LpProblem& p, const SolverParams& sp, bool penalty, std::st
   static LineInput in;
   in.fromText(file);
   fz::resetSession(&screen);
-  int err = -1;
-  bool returned = fz::guarded([&] { err = LEEDAT(in, q, sq, lq, penalty); });
-  if (!returned || err != 0 || lq.ICONT != 1) {
+  ReadEnd end = ReadEnd::InputError;
+  bool returned = fz::guarded([&] { end = LEEDAT(in, q, sq, lq, penalty); });
+  if (!returned || end != ReadEnd::Accepted) {
     std::fprintf(stderr, "GRADAT file not read back:\n%s\nscreen:\n%s\n", file.c_str(),
                  screen.c_str());
     std::abort();
@@ -93,12 +94,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     lim = ProblemLimits{};
     fz::resetSession(&screen);
     in.fromText(text);
-    int err = -1;
-    bool returned = fz::guarded([&] { err = LEEDAT(in, p, sp, lim, penalty); });
+    ReadEnd end = ReadEnd::InputError;
+    bool returned = fz::guarded([&] { end = LEEDAT(in, p, sp, lim, penalty); });
     fz::checkFinite("screen", screen);
-    if (!returned) continue;
-    require(err == 0 || err == 1, "read error flag 0 or 1");
-    if (err == 0 && lim.ICONT == 1) {
+    require(returned, "the reader returns");
+    require(end != ReadEnd::LimitExceeded || lim.ICONT == 0, "ICONT = 0 above a limit");
+    require(end != ReadEnd::Accepted || lim.ICONT == 1, "ICONT = 1 when accepted");
+    if (end == ReadEnd::Accepted) {
       checkAccepted(p, sp, penalty);
       roundTrip(p, sp, penalty, screen);
     }

@@ -1,8 +1,9 @@
 // What every fuzz target shares: a neutral session whose screen goes to a
-// string, an end of the run turned into an exception caught by the target,
-// and the check for non-finite numbers in what was written.
+// string, the end of the console input (lp::InputEnded) caught by the
+// target as the programs' main catches it, and the check for non-finite
+// numbers in what was written.
 //
-// Exceptions are used here only: the code under test never throws.
+// Besides lp::InputEnded, exceptions are used here only.
 #pragma once
 
 #include <fcntl.h>
@@ -18,16 +19,8 @@
 
 namespace fz {
 
-// Thrown by the session's exit hook when the run ends (stopRun, endOfInput).
-struct RunEnded {
-  int status;
-};
-
-inline void exitHook(int status) { throw RunEnded{status}; }
-
 // Gives the session back in a neutral state: the screen appends to *screen
-// (cleared first) in UTF-8, the keyboard reads keys, no results file, and an
-// end of the run throws RunEnded.
+// (cleared first) in UTF-8, the keyboard reads keys, no results file.
 inline void resetSession(std::string* screen, std::string_view keys = "") {
   lp::Session& s = lp::session();
   s.screen.close();
@@ -37,17 +30,18 @@ inline void resetSession(std::string* screen, std::string_view keys = "") {
   s.screen.setFreeFormBlanks(false);
   s.keyboard.fromText(keys);
   s.results = nullptr;
-  s.exitHook = &exitHook;
 }
 
-// Runs f; true when it returned, false when the run ended through the hook.
-// The session's results pointer is cleared in both cases.
+// Runs f; true when it returned, false when the console input ended (then
+// finishRun(1), as in main).  The session's results pointer is cleared in
+// both cases.
 template <class F>
 bool guarded(F&& f) {
   bool returned = true;
   try {
     f();
-  } catch (const RunEnded&) {
+  } catch (const lp::InputEnded&) {
+    lp::finishRun(1);
     returned = false;
   }
   lp::session().results = nullptr;

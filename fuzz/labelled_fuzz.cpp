@@ -1,6 +1,7 @@
 // The labelled-layout data file reader LEEDAT_DUAL of the dual program.
 //
-// Whatever the input, the reader returns or ends the run through stopRun;
+// Whatever the input, the reader returns (it never ends the run itself),
+// ICONT = 0 after a count above its limit and 1 after an accepted problem;
 // an accepted problem holds counts within the limits, valid type codes and
 // finite numbers, and GRADAT_DUAL's file of it reads back to it.
 #include <cmath>
@@ -66,9 +67,9 @@ void roundTrip(const LpProblem& p, std::string& screen) {
   static LineInput in;
   in.fromText(file);
   fz::resetSession(&screen);
-  int err = -1;
-  bool returned = fz::guarded([&] { err = LEEDAT_DUAL(in, q, lq); });
-  if (!returned || err != 0 || lq.ICONT != 1) {
+  ReadEnd end = ReadEnd::InputError;
+  bool returned = fz::guarded([&] { end = LEEDAT_DUAL(in, q, lq); });
+  if (!returned || end != ReadEnd::Accepted) {
     std::fprintf(stderr, "GRADAT_DUAL file not read back:\n%s\nscreen:\n%s\n", file.c_str(),
                  screen.c_str());
     std::abort();
@@ -94,15 +95,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fz::resetSession(&screen);
   lp::scr().setFreeFormBlanks(true);
   in.fromText(fz::asText(data, size));
-  int err = -1;
-  bool returned = fz::guarded([&] { err = LEEDAT_DUAL(in, p, lim); });
+  ReadEnd end = ReadEnd::InputError;
+  bool returned = fz::guarded([&] { end = LEEDAT_DUAL(in, p, lim); });
   fz::checkFinite("screen", screen);
-  if (returned) {
-    require(err == 0 || err == 1, "read error flag 0 or 1");
-    if (err == 0 && lim.ICONT == 1) {
-      checkAccepted(p);
-      roundTrip(p, screen);
-    }
+  require(returned, "the reader returns");
+  require(end != ReadEnd::LimitExceeded || lim.ICONT == 0, "ICONT = 0 above a limit");
+  require(end != ReadEnd::Accepted || lim.ICONT == 1, "ICONT = 1 when accepted");
+  if (end == ReadEnd::Accepted) {
+    checkAccepted(p);
+    roundTrip(p, screen);
   }
   lp::session().keyboard.close();
   return 0;

@@ -118,10 +118,10 @@ bool readPlain(std::string_view text, bool penalty) {
   freshProblem(penalty ? 22 : 21);
   sp = SolverParams{};
   in.fromText(text);
-  int err = -1;
-  bool returned = fz::guarded([&] { err = LEEDAT(in, p, sp, lim, penalty); });
+  ReadEnd end = ReadEnd::InputError;
+  bool returned = fz::guarded([&] { end = LEEDAT(in, p, sp, lim, penalty); });
   in.close();
-  return returned && err == 0 && lim.ICONT == 1;
+  return returned && end == ReadEnd::Accepted;
 }
 
 void negateForMax() {
@@ -208,10 +208,10 @@ void runDual(const char* path, std::string_view text, std::string_view limitsTex
   freshProblem(21);
   sp = SolverParams{};
   in.fromText(text);
-  int err = -1;
-  bool returned = fz::guarded([&] { err = LEEDAT_DUAL(in, p, lim); });
+  ReadEnd end = ReadEnd::InputError;
+  bool returned = fz::guarded([&] { end = LEEDAT_DUAL(in, p, lim); });
   in.close();
-  if (!returned || err != 0 || lim.ICONT != 1) {
+  if (!returned || end != ReadEnd::Accepted) {
     checkRun("dual_simplex reader");
     return;
   }

@@ -82,10 +82,6 @@ int cp437FromUnicode(char32_t cp) {
   return -1;
 }
 
-char32_t unicodeFromCp437(unsigned char byte) {
-  return byte < 0x80 ? char32_t(byte) : char32_t(kHigh[byte - 0x80]);
-}
-
 int charCount(std::string_view utf8) {
   int n = 0;
   for (char ch : utf8)

@@ -19,8 +19,6 @@ Charset charsetFromEnv();
 
 // Code page 437 byte of a Unicode code point, or -1 when it has none.
 int cp437FromUnicode(char32_t cp);
-// Unicode code point of a code page 437 byte.
-char32_t unicodeFromCp437(unsigned char byte);
 
 // Number of characters in a UTF-8 text (continuation bytes do not count).
 int charCount(std::string_view utf8);

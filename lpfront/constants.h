@@ -14,8 +14,14 @@ inline constexpr double kSearchStart = 1000000.0;
 // method) can be chosen, whatever the size of its ratio.
 inline constexpr double kRatioStart = std::numeric_limits<double>::infinity();
 
-// The zero tolerance EPS0 proposed at the keyboard and taken when a data
-// file has none or a wrong one.
+// The zero tolerance EPS0 proposed at the keyboard, and taken when a data
+// file has none or a wrong one, or a layout without parameter lines (the
+// labelled layout, LP and MPS files).
 inline constexpr double kEps0Default = 0.000001;
+
+// The code page 437 byte of "≤", a constraint type besides "<".
+inline constexpr int kCp437LessEqual = 243;
+// The code page 437 byte of "≥", a constraint type besides ">".
+inline constexpr int kCp437GreaterEqual = 242;
 
 }  // namespace lp

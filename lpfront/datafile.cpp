@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "charset.h"
+#include "constants.h"
 #include "limits.h"
 #include "numfmt.h"
 #include "session.h"
@@ -14,19 +15,16 @@
 namespace lp {
 namespace {
 
-constexpr double kEpsDefault = 0.000001;
 // The single-precision value of 0.1: an EPS0 from here on is suspicious.
 constexpr double kEpsSuspicious = 0.10000000149011612;
 
-// The input error report of a read that has no fallback; the run ends.
-[[noreturn]] void readFailure(std::string_view item, int number, int line) {
-  {
-    FreeForm f = scr().free();
-    f.t(" ERROR DE LECTURA EN ARCHIVO DE DATOS : ").t(item);
-    if (number > 0) f.i(number);
-    f.t(" , línea ").i(line);
-  }
-  stopRun(1);
+// The input error report of a read that has no fallback; InputError.
+ReadEnd readFailure(std::string_view item, int number, int line) {
+  FreeForm f = scr().free();
+  f.t(" ERROR DE LECTURA EN ARCHIVO DE DATOS : ").t(item);
+  if (number > 0) f.i(number);
+  f.t(" , línea ").i(line);
+  return ReadEnd::InputError;
 }
 
 // The line a failed free-form read stopped on: the bad line itself, or the
@@ -35,34 +33,25 @@ int failedLine(const LineInput& in, ReadStatus st) {
   return st == kReadEnd ? in.lineNo() + 1 : in.lineNo();
 }
 
-// Tests a count just read against its limits.  Above max: the message
-// between two blank lines, ICONT = 0, false.  Below 1: the same with the
-// other message, and the run ends with status 1.
-bool countFits(int v, int max, std::string_view over, std::string_view under,
-               ProblemLimits& lim) {
-  if (v > max) {
-    scr().blank();
-    scr().ff(over);
-    scr().blank();
-    lim.ICONT = 0;
-    return false;
-  }
-  if (v < 1) {
-    scr().blank();
-    scr().ff(under);
-    scr().blank();
-    lim.ICONT = 0;
-    stopRun(1);
-  }
-  return true;
+// Tests a count just read against its limits: Accepted when it lies in
+// 1..max.  Above max: the message between two blank lines, ICONT = 0,
+// LimitExceeded.  Below 1: the same with the other message, InputError.
+ReadEnd countFits(int v, int max, std::string_view over, std::string_view under,
+                  ProblemLimits& lim) {
+  if (v >= 1 && v <= max) return ReadEnd::Accepted;
+  scr().blank();
+  scr().ff(v > max ? over : under);
+  scr().blank();
+  lim.ICONT = 0;
+  return v > max ? ReadEnd::LimitExceeded : ReadEnd::InputError;
 }
 
-bool fitsVars(int n, ProblemLimits& lim) {
+ReadEnd fitsVars(int n, ProblemLimits& lim) {
   int max = lim.NMAX < kMaxVars ? lim.NMAX : kMaxVars;
   return countFits(n, max, " No. DE VARIABLES MAYOR AL MAXIMO", " No. DE VARIABLES MENOR QUE 1", lim);
 }
 
-bool fitsRows(int m, const LpProblem& p, ProblemLimits& lim) {
+ReadEnd fitsRows(int m, const LpProblem& p, ProblemLimits& lim) {
   int max = lim.MMAX < kMaxRows ? lim.MMAX : kMaxRows;
   if (max > p.A.ldt() - 1) max = p.A.ldt() - 1;
   return countFits(m, max, " No. DE RESTRICCIONES MAYOR AL MAXIMO",
@@ -294,61 +283,62 @@ void writeValues(Channel& out, int n, Get get) {
 }  // namespace
 
 // LEEDAT: reads the problem and its parameters, acknowledging every item.
-int LEEDAT(LineInput& in, LpProblem& p, SolverParams& sp, ProblemLimits& lim, bool penalty) {
+ReadEnd LEEDAT(LineInput& in, LpProblem& p, SolverParams& sp, ProblemLimits& lim, bool penalty) {
   lim.ICONT = 1;
   ReadStatus st;
 
   int n = 0;
   st = readOneInt(in, n);
-  if (st != kReadOk) readFailure("N", 0, failedLine(in, st));
+  if (st != kReadOk) return readFailure("N", 0, failedLine(in, st));
   p.n = n;
   scr().ff(" Vo. Bo. lectura de  N ");
-  if (!fitsVars(n, lim)) return 0;
+  if (const ReadEnd fit = fitsVars(n, lim); fit != ReadEnd::Accepted) return fit;
 
   int m = 0;
   st = readOneInt(in, m);
-  if (st != kReadOk) readFailure("M", 0, failedLine(in, st));
+  if (st != kReadOk) return readFailure("M", 0, failedLine(in, st));
   p.m = m;
   scr().ff(" Vo. Bo. lectura de  M ");
-  if (!fitsRows(m, p, lim)) return 0;
+  if (const ReadEnd fit = fitsRows(m, p, lim); fit != ReadEnd::Accepted) return fit;
 
   int imin = LEEIMIN(in);
-  if (imin == -3) readFailure("IMIN", 0, in.lineNo() + 1);
+  if (imin == -3) return readFailure("IMIN", 0, in.lineNo() + 1);
   if (imin != 1 && imin != 0) {
     scr().ff(" ERROR en lectura de  IMIN : min  o  max ");
-    return 1;
+    return ReadEnd::WrongItem;
   }
   p.IMIN = imin;
   scr().ff(" Vo. Bo. lectura de  IMIN : min  o  max ");
 
   st = readCosts(in, n, p.c);
-  if (st != kReadOk) readFailure("C", 0, failedLine(in, st));
+  if (st != kReadOk) return readFailure("C", 0, failedLine(in, st));
   scr().ff(" Vo. Bo. lectura de  C ");
 
   for (int i = 1; i <= m; ++i) {
     st = readRow(in, n, p.A, i);
-    if (st != kReadOk) readFailure("coeficientes de la restricción", i, failedLine(in, st));
+    if (st != kReadOk)
+      return readFailure("coeficientes de la restricción", i, failedLine(in, st));
     std::string_view line;
-    if (!in.getLine(line)) readFailure("tipo de la restricción", i, in.lineNo() + 1);
+    if (!in.getLine(line)) return readFailure("tipo de la restricción", i, in.lineNo() + 1);
     std::string_view text;
     int t = plainType(line, text);
     double bi = 0.0;
     if (in.tooLong() || plainRhsCut(line, text) || !LEENUM(text, bi)) {
       scr().free().t(" error en lectura de term. indep.").i(i);
-      return 1;
+      return ReadEnd::WrongItem;
     }
-    if (!storeRowEnd(p, i, t, bi)) return 1;
+    if (!storeRowEnd(p, i, t, bi)) return ReadEnd::WrongItem;
   }
 
   double eps = 0.0;
   st = readOneReal(in, eps);
   if (st != kReadOk) {
-    sp.EPS0 = kEpsDefault;
+    sp.EPS0 = kEps0Default;
     scr().free().bellChar().t(" falta valor de  EPS0");
     scr().ff(" valor por defecto :   0.000001");
   } else if (eps <= 0.0) {
     paramLine(fmtExp(eps, 16, 8), "VALOR ERRONEO DE EPS0, LEIDO EN ARCHIVO");
-    sp.EPS0 = kEpsDefault;
+    sp.EPS0 = kEps0Default;
   } else if (eps >= kEpsSuspicious) {
     sp.EPS0 = eps;
     paramLine(fmtExp(eps, 16, 8), "VALOR SOSPECHOSO DE EPS0, LEIDO EN ARCHIVO");
@@ -412,7 +402,7 @@ int LEEDAT(LineInput& in, LpProblem& p, SolverParams& sp, ProblemLimits& lim, bo
 
   scr().ff("");
   scr().ff(" Fin de lectura de archivo de datos ");
-  return 0;
+  return ReadEnd::Accepted;
 }
 
 Field savedValue(double x, int w) {
@@ -577,8 +567,8 @@ int LEEIMIN(LineInput& in) {
 
 int TIPRES_DUAL(std::string_view line, int& len) {
   int code = firstCp437(line, len);
-  if (code == 243) return kLess;     // ≤
-  if (code == 242) return kGreater;  // ≥
+  if (code == kCp437LessEqual) return kLess;
+  if (code == kCp437GreaterEqual) return kGreater;
   return TIPRES(code >= 0 && code < 128 ? static_cast<char>(code) : '?');
 }
 
@@ -610,7 +600,7 @@ bool fixedReal(std::string_view field, int implied, double& v) {
 
 // LEEDAT_DUAL: reads a problem in the labelled layout, acknowledging every
 // item.
-int LEEDAT_DUAL(LineInput& in, LpProblem& p, ProblemLimits& lim) {
+ReadEnd LEEDAT_DUAL(LineInput& in, LpProblem& p, ProblemLimits& lim) {
   lim.ICONT = 1;
   std::string_view line;
   ReadStatus st;
@@ -621,47 +611,48 @@ int LEEDAT_DUAL(LineInput& in, LpProblem& p, ProblemLimits& lim) {
   auto failedAt = [&] { return in.tooLong() ? in.lineNo() : in.lineNo() + 1; };
 
   int n = 0;
-  if (!next()) readFailure("N", 0, failedAt());
-  if (!intField(line, 21, 40, n)) readFailure("N", 0, in.lineNo());
+  if (!next()) return readFailure("N", 0, failedAt());
+  if (!intField(line, 21, 40, n)) return readFailure("N", 0, in.lineNo());
   p.n = n;
   scr().ff(" Vo. Bo. lectura de  N ");
-  if (!fitsVars(n, lim)) return 0;
+  if (const ReadEnd fit = fitsVars(n, lim); fit != ReadEnd::Accepted) return fit;
 
-  if (!next()) readFailure("C", 0, failedAt());  // the label of c
+  if (!next()) return readFailure("C", 0, failedAt());  // the label of c
   st = readCosts(in, n, p.c);
-  if (st != kReadOk) readFailure("C", 0, failedLine(in, st));
+  if (st != kReadOk) return readFailure("C", 0, failedLine(in, st));
   scr().ff(" Vo. Bo. lectura de  C ");
 
   int imin = 0;
-  if (!next()) readFailure("IMIN", 0, failedAt());
-  if (!intField(line, 21, 40, imin)) readFailure("IMIN", 0, in.lineNo());
+  if (!next()) return readFailure("IMIN", 0, failedAt());
+  if (!intField(line, 21, 40, imin)) return readFailure("IMIN", 0, in.lineNo());
   // A sense other than 1 (min) or 0 (max) would be listed as one sense and
   // solved as the other: it is refused like a wrong sense word.
   if (imin != 0 && imin != 1) {
     scr().ff(" ERROR en lectura de  IMIN : min  o  max ");
-    return 1;
+    return ReadEnd::WrongItem;
   }
   p.IMIN = imin;
   scr().ff(" Vo. Bo. lectura de  IMIN : min  o  max ");
 
   int m = 0;
-  if (!next()) readFailure("M", 0, failedAt());
-  if (!intField(line, 21, 40, m)) readFailure("M", 0, in.lineNo());
+  if (!next()) return readFailure("M", 0, failedAt());
+  if (!intField(line, 21, 40, m)) return readFailure("M", 0, in.lineNo());
   p.m = m;
   scr().ff(" Vo. Bo. lectura de  M ");
-  if (!fitsRows(m, p, lim)) return 0;
+  if (const ReadEnd fit = fitsRows(m, p, lim); fit != ReadEnd::Accepted) return fit;
 
   for (int i = 1; i <= m; ++i) {
-    if (!next()) readFailure("coeficientes de la restricción", i, failedAt());
+    if (!next()) return readFailure("coeficientes de la restricción", i, failedAt());
     st = readRow(in, n, p.A, i);
-    if (st != kReadOk) readFailure("coeficientes de la restricción", i, failedLine(in, st));
-    if (!next()) readFailure("tipo de la restricción", i, failedAt());
+    if (st != kReadOk)
+      return readFailure("coeficientes de la restricción", i, failedLine(in, st));
+    if (!next()) return readFailure("tipo de la restricción", i, failedAt());
     int t = kBadType;
     double bi = 0.0;
-    if (!labelledType(line, t, bi)) readFailure("tipo de la restricción", i, in.lineNo());
-    if (!storeRowEnd(p, i, t, bi)) return 1;
+    if (!labelledType(line, t, bi)) return readFailure("tipo de la restricción", i, in.lineNo());
+    if (!storeRowEnd(p, i, t, bi)) return ReadEnd::WrongItem;
   }
-  return 0;
+  return ReadEnd::Accepted;
 }
 
 // GRADAT_DUAL: writes the problem in the labelled layout.

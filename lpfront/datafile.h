@@ -11,13 +11,24 @@
 
 namespace lp {
 
+// How the read of a data file ended.  Every end but Accepted ends the run
+// with status 1, its message already on the screen; the readers never end
+// the run themselves.
+enum class ReadEnd {
+  Accepted,       // the problem (and the parameters of the layout) are in
+  WrongItem,      // a wrong sense word, right-hand side or type character
+  LimitExceeded,  // N or M above its limit: the limit message, lim.ICONT = 0
+  InputError,     // the input error report of a read without fallback, or
+                  // N or M below 1
+};
+
 // LEEDAT: reads a problem and its parameters from a plain-layout data file.
-// Returns the read error flag (0 accepted, 1 wrong sense word, right-hand
-// side or type character); clears lim.ICONT when N or M exceed the limits.
-// A read that has no fallback (N, M, c, a coefficient, the sense or a type
-// line missing or not a number) writes the input error report and ends the
-// run with status 1.  penalty: the file has the IP_R_CA line.
-int LEEDAT(LineInput& in, LpProblem& p, SolverParams& sp, ProblemLimits& lim, bool penalty);
+// WrongItem for a wrong sense word, right-hand side or type character;
+// LimitExceeded when N or M exceed the limits; InputError after the input
+// error report of a read that has no fallback (N, M, c, a coefficient, the
+// sense or a type line missing or not a number).  penalty: the file has the
+// IP_R_CA line.
+ReadEnd LEEDAT(LineInput& in, LpProblem& p, SolverParams& sp, ProblemLimits& lim, bool penalty);
 
 // GRADAT: writes the problem and its parameters in the plain layout.
 void GRADAT(Channel& out, const LpProblem& p, const SolverParams& sp, bool penalty);
@@ -56,20 +67,20 @@ bool LEENUM(std::string_view text, double& value);
 int LEEIMIN(LineInput& in);
 
 // The labelled layout of the dual program: the counts and IMIN in columns
-// 21-40 after their labels, no parameter lines.  Same flag, limits and
+// 21-40 after their labels, no parameter lines.  Same ends, limits and
 // input error report as LEEDAT; blank lines are the screen's blank(), which
 // the dual program makes free-form.
-int LEEDAT_DUAL(LineInput& in, LpProblem& p, ProblemLimits& lim);
+ReadEnd LEEDAT_DUAL(LineInput& in, LpProblem& p, ProblemLimits& lim);
 void GRADAT_DUAL(Channel& out, const LpProblem& p);
 
-// Both readers: N < 1 or M < 1 ends the run.  After the count's
+// Both readers: N < 1 or M < 1 is an InputError.  After the count's
 // acknowledgement, " No. DE VARIABLES MENOR QUE 1" (or " No. DE
-// RESTRICCIONES MENOR QUE 1") between two blank lines, ICONT = 0, and the
-// run stops with status 1 without returning.
+// RESTRICCIONES MENOR QUE 1") between two blank lines, and ICONT = 0.
 
 // The type code of the first character of a type line of the labelled
-// layout: as TIPRES, and also "≤" (-1) and "≥" (+1), as CP437 bytes 243 and
-// 242 or in UTF-8.  len receives the bytes of that character (0 when empty).
+// layout: as TIPRES, and also "≤" (-1) and "≥" (+1), as CP437 bytes
+// (kCp437LessEqual, kCp437GreaterEqual) or in UTF-8.  len receives the
+// bytes of that character (0 when empty).
 int TIPRES_DUAL(std::string_view line, int& len);
 
 // A real in a fixed field with `implied` implied decimals: blanks are

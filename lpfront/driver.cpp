@@ -3,10 +3,16 @@
 
 namespace lp {
 
-int entryEndStatus(const ProblemLimits& lim, bool userEnded, int stop) {
-  if (lim.ICONT == 0) return userEnded ? 0 : 1;
-  if (stop == 1) return 1;
-  return -1;
+int entryExitStatus(EntryEnd end) {
+  switch (end) {
+    case EntryEnd::Ready: return -1;
+    case EntryEnd::UserEnded: return 0;
+    case EntryEnd::LimitExceeded:
+    case EntryEnd::DataFileError:
+    case EntryEnd::ResultsUnusable:
+    case EntryEnd::SaveFailed: break;
+  }
+  return 1;
 }
 
 void prepareSolve(LpProblem& p, RunState& rs) {

@@ -3,17 +3,16 @@
 // problem made ready for the solver.
 #pragma once
 
+#include "entry.h"
 #include "model.h"
 
 namespace lp {
 
-// The exit status of a run ended by its data entry, or -1 when the problem
-// is in and the run goes on.  With lim.ICONT = 0: 0 when the user ended the
-// run (userEnded: n = 0 typed), 1 when a count went above its limit (data
-// file, modification menu, array dimension).  Otherwise 1 when stop = 1 (an
-// error in the data file, a results file that cannot be used).  (The data
-// entry never sets stop = 1 together with ICONT = 0.)
-int entryEndStatus(const ProblemLimits& lim, bool userEnded, int stop);
+// The exit status of a run whose data entry ended with end, or -1 when the
+// problem is in (Ready) and the run goes on: 0 when the user ended the run
+// (UserEnded: n = 0 typed), 1 for every other end (the problem cannot be
+// solved because of its input or a file).
+int entryExitStatus(EntryEnd end);
 
 // The problem as the solvers take it: c negated for a maximisation (IMIN =
 // 0), and no basic column yet (IB(1..m) and KB(1..n) cleared).

@@ -67,13 +67,13 @@ constexpr EntryVariant kPenaltyEntry{
     "                 >  significará  >=",
 };
 
-// The dual program has a dialogue of its own; it is given the tableau form.
 const EntryVariant& variantOf(Program prog) {
   switch (prog) {
     case Program::Revised: return kRevisedEntry;
     case Program::Penalty: return kPenaltyEntry;
-    default: return kTableauEntry;
+    case Program::Tableau: break;
   }
+  return kTableauEntry;
 }
 
 void instructions(const EntryVariant& v) {
@@ -94,9 +94,9 @@ void instructions(const EntryVariant& v) {
 }
 
 // Saves the typed data; asks again (with the bell) until a file could be
-// opened.  A file that opened but could not be written ends the run.  The
-// data file name becomes the file saved.
-void saveTyped(const EntryVariant& v, const LpProblem& p, const SolverParams& sp, Entry& e) {
+// opened.  False when the file that opened could not be written (the
+// message is on the screen).  The data file name becomes the file saved.
+bool saveTyped(const EntryVariant& v, const LpProblem& p, const SolverParams& sp, Entry& e) {
   Channel& s = scr();
   for (bool again = false;; again = true) {
     if (again) PITIDO();
@@ -112,24 +112,19 @@ void saveTyped(const EntryVariant& v, const LpProblem& p, const SolverParams& sp
     if (!file.openFile(e.data.path())) continue;
     if (v.showNmitIrp) s.free().t(" NMIT,IRP").i(sp.NMIT).i(sp.IRP);
     GRADAT(file, p, sp, v.penalty);
-    closeSavedData(file, e.data);
-    return;
+    return closeSavedData(file, e.data);
   }
 }
 
-// The keyboard path up to the saved data file.  False when the run ends
-// (n = 0, or the menu exceeded a limit).
-bool keyboardEntry(const EntryVariant& v, LpProblem& p, SolverParams& sp, ProblemLimits& lim,
-                   Entry& e) {
+// The keyboard path up to the saved data file: Ready, or UserEnded (n = 0),
+// LimitExceeded (by the menu), SaveFailed.
+EntryEnd keyboardEntry(const EntryVariant& v, LpProblem& p, SolverParams& sp, ProblemLimits& lim,
+                       Entry& e) {
   Channel& s = scr();
   for (;;) {
     s.blank();
     p.n = LEEINT(" número de variables     :  n  :", 0, lim.NMAX);
-    if (p.n == 0) {
-      lim.ICONT = 0;
-      return false;
-    }
-    lim.ICONT = 1;
+    if (p.n == 0) return EntryEnd::UserEnded;
     s.blank();
     p.m = LEEINT(" número de restricciones :  m  :", 1, lim.MMAX);
     p.IMIN = PREGMIN();
@@ -144,33 +139,32 @@ bool keyboardEntry(const EntryVariant& v, LpProblem& p, SolverParams& sp, Proble
     if (k == 2) continue;
     if (k == 1) {
       MENMOD(p, lim);
-      if (lim.ICONT == 0) return false;
+      if (lim.ICONT == 0) return EntryEnd::LimitExceeded;
     }
     break;
   }
   LEEPAR(sp, p.m, v.penalty);
-  saveTyped(v, p, sp, e);
+  if (!saveTyped(v, p, sp, e)) return EntryEnd::SaveFailed;
   asSaved(p, e.entered, false);
-  return true;
+  return EntryEnd::Ready;
 }
 
 // The results file: from the second argument, or the proposal and the
-// question.  False (with e.stop = 1) when the argument names no usable file.
-bool resultsFile(const Args& args, Entry& e, Channel& IU) {
+// question.  Ready with IU open, or ResultsUnusable after its message.
+EntryEnd resultsFile(const Args& args, Entry& e, Channel& IU) {
   Channel& s = scr();
   e.results = args(2);
   if (!e.results.blank()) {
     const Channel::OpenResult r = openResults(IU, e.results, e.data);
-    if (r == Channel::kOpened) return true;
-    e.stop = 1;
-    if (r == Channel::kOpenHeld) return false;
+    if (r == Channel::kOpened) return EntryEnd::Ready;
+    if (r == Channel::kOpenHeld) return EntryEnd::ResultsUnusable;
     PITIDO();
     s.blank();
     s.blank();
     s.free().t("  ").t(e.results.padded()).t(" NOMBRE ERRONEO DE ARCHIVO PARA RESULTADOS");
     s.blank();
     s.blank();
-    return false;
+    return EntryEnd::ResultsUnusable;
   }
   int len = 0;
   resultsProposal(e.data, e.results, len);
@@ -186,11 +180,8 @@ bool resultsFile(const Args& args, Entry& e, Channel& IU) {
     const bool keep = answer.blank();  // Enter: the name held
     if (!keep) e.results = answer;
     const Channel::OpenResult r = openResults(IU, e.results, e.data);
-    if (r == Channel::kOpened) return true;
-    if (r == Channel::kOpenHeld) {
-      e.stop = 1;
-      return false;
-    }
+    if (r == Channel::kOpened) return EntryEnd::Ready;
+    if (r == Channel::kOpenHeld) return EntryEnd::ResultsUnusable;
     if (sameFile(e.results, e.data)) {
       // Said plainly, and the proposal is the default again, so that Enter
       // gets past the question.
@@ -202,11 +193,21 @@ bool resultsFile(const Args& args, Entry& e, Channel& IU) {
     // ends the run.
     if (!keep) continue;
     s.free().t(" ERROR: NO SE PUEDE ABRIR EL ARCHIVO DE RESULTADOS  ").t(e.results.trimmed());
-    stopRun(1);
+    return EntryEnd::ResultsUnusable;
   }
 }
 
 }  // namespace
+
+EntryEnd entryEndOf(ReadEnd read) {
+  switch (read) {
+    case ReadEnd::Accepted: return EntryEnd::Ready;
+    case ReadEnd::LimitExceeded: return EntryEnd::LimitExceeded;
+    case ReadEnd::WrongItem:
+    case ReadEnd::InputError: break;
+  }
+  return EntryEnd::DataFileError;
+}
 
 void Args::set(int argc, char** argv) {
   for (FileName& x : a) x.setBlank();
@@ -289,17 +290,15 @@ Channel::OpenResult openResults(Channel& IU, const FileName& name, const FileNam
   return r;
 }
 
-void ENTDAT(Program prog, const Args& args, LpProblem& p, SolverParams& sp, ProblemLimits& lim,
-            Entry& e, Channel& IU) {
+EntryEnd ENTDAT(Program prog, const Args& args, LpProblem& p, SolverParams& sp,
+                ProblemLimits& lim, Entry& e, Channel& IU) {
   const EntryVariant& v = variantOf(prog);
   Channel& s = scr();
-  e.stop = 0;
   lim.ICONT = 1;
   if (lim.NMAX > kMaxVars) {
     PITIDO();
     s.ff(" dimension insuficiente de arreglo FILA ");
-    lim.ICONT = 0;
-    return;
+    return EntryEnd::LimitExceeded;
   }
   e.data = args(1);
   bool askChoice = e.data.blank();
@@ -310,7 +309,8 @@ void ENTDAT(Program prog, const Args& args, LpProblem& p, SolverParams& sp, Prob
       int k = askInputChoice(banner);
       banner = false;
       if (k == 0) {
-        if (!keyboardEntry(v, p, sp, lim, e)) return;
+        if (const EntryEnd end = keyboardEntry(v, p, sp, lim, e); end != EntryEnd::Ready)
+          return end;
         break;
       }
     }
@@ -332,18 +332,14 @@ void ENTDAT(Program prog, const Args& args, LpProblem& p, SolverParams& sp, Prob
       continue;
     }
     // An LP or MPS file is read with GLPK instead.
-    int err = isModelFile(e.data.trimmed()) ? LEEMOD(e.data, p, sp, lim)
-                                            : LEEDAT(in, p, sp, lim, v.penalty);
+    const ReadEnd read = isModelFile(e.data.trimmed()) ? LEEMOD(e.data, p, sp, lim)
+                                                       : LEEDAT(in, p, sp, lim, v.penalty);
     in.close();
-    if (lim.ICONT == 0) return;
-    if (err != 0) {
-      e.stop = 1;
-      return;
-    }
+    if (read != ReadEnd::Accepted) return entryEndOf(read);
     e.entered = p;
     break;
   }
-  resultsFile(args, e, IU);
+  return resultsFile(args, e, IU);
 }
 
 }  // namespace lp

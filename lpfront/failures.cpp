@@ -24,10 +24,10 @@ bool closeResults(Channel& IU, const FileName& name) {
   return written;
 }
 
-void closeSavedData(Channel& file, const FileName& name) {
-  if (file.close()) return;
+bool closeSavedData(Channel& file, const FileName& name) {
+  if (file.close()) return true;
   named(kSaveText, name);
-  stopRun(1);
+  return false;
 }
 
 void writeOverflow(Channel& IU) {

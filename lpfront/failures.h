@@ -1,8 +1,7 @@
 // The failures that end a run once the problem is in: a results file or a
 // saved data file that could not be written, and a computed value that is
-// no longer a finite number.  Each routine writes its message and either ends the run
-// itself (stopRun(1)) or returns for the caller to end it, as stated.
-// None allocates.
+// no longer a finite number.  Each routine writes its message and returns;
+// the program's main ends the run with status 1.  None allocates.
 #pragma once
 
 #include <cmath>
@@ -22,9 +21,9 @@ bool closeResults(Channel& IU, const FileName& name);
 
 // Closes a data file into which the problem was saved (GRADAT, GRADAT_DUAL).
 // When any write, flush or close of it failed, writes " ERROR AL ESCRIBIR
-// EL ARCHIVO DE DATOS  " and its name on the screen and ends the run with
-// status 1.
-void closeSavedData(Channel& file, const FileName& name);
+// EL ARCHIVO DE DATOS  " and its name on the screen and returns false; the
+// run ends with status 1.
+bool closeSavedData(Channel& file, const FileName& name);
 
 // A computed value is no longer a finite number (an overflow, or a NaN):
 // writes " ERROR: DESBORDAMIENTO NUMERICO ( VALOR NO FINITO ) EN LOS

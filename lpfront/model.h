@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "array.h"
+#include "constants.h"
 
 namespace lp {
 
@@ -56,18 +57,18 @@ struct DualReport {
 enum class PivotRule { Dantzig, Bland };
 
 struct SolverParams {
-  double EPS0 = 0.000001;  // zero tolerance
-  PivotRule rule = PivotRule::Dantzig;
-  int NMIT = 0;            // iteration limit per phase
-  int IRP = 0;             // report detail 0..3
-  int IP_R_CA = 1;         // penalty program: 0 absolute, 1 relative priority
-  DualReport dual;         // dual program: takes the place of IRP
+  double EPS0 = kEps0Default;           // zero tolerance
+  PivotRule rule = PivotRule::Dantzig;  // how the pivots are chosen
+  int NMIT = 0;                         // iteration limit per phase
+  int IRP = 0;                          // report detail 0..3
+  int IP_R_CA = 1;                      // penalty program: 0 absolute, 1 relative priority
+  DualReport dual;                      // dual program: takes the place of IRP
 };
 
 struct ProblemLimits {
   int MMAX = 20;
   int NMAX = 60;
-  int ICONT = 1;  // 1 go on, 0 stop the run
+  int ICONT = 1;  // 1 go on, 0 a count outside its limits (reader, menu, standard form)
   int LINW = 75;  // widest table line
   int NSEP = 3;   // blanks in front of every table column
   int NDMAX = 6;  // most decimals printed

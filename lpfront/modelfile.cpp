@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "constants.h"
 #include "datafile.h"
 #include "numfmt.h"
 #include "session.h"
@@ -449,7 +450,7 @@ std::string issueMessage(ModelFormat f, const ModelIssue& issue) {
   return "";
 }
 
-int LEEMOD(const FileName& data, LpProblem& p, SolverParams& sp, ProblemLimits& lim) {
+ReadEnd LEEMOD(const FileName& data, LpProblem& p, SolverParams& sp, ProblemLimits& lim) {
   Channel& s = scr();
   lim.ICONT = 1;
   const ModelFormat f = modelFormatOf(data.trimmed());
@@ -464,7 +465,7 @@ int LEEMOD(const FileName& data, LpProblem& p, SolverParams& sp, ProblemLimits& 
   if (st == ModelStatus::Malformed || st == ModelStatus::Refused) {
     s.bell();
     s.plain(issueMessage(f, issue));
-    return 1;
+    return st == ModelStatus::Refused ? ReadEnd::WrongItem : ReadEnd::InputError;
   }
   for (const std::string& w : issue.warnings) s.ff(w);
   s.put(" Vo. Bo. lectura de archivo ").put(formatLabel(f)).put(" :").put(fmtInt(p.n, 4));
@@ -476,11 +477,11 @@ int LEEMOD(const FileName& data, LpProblem& p, SolverParams& sp, ProblemLimits& 
     s.blank();
     if (st == ModelStatus::TooManyVars || st == ModelStatus::TooManyRows) {
       lim.ICONT = 0;
-      return 0;
+      return ReadEnd::LimitExceeded;
     }
-    return 1;
+    return ReadEnd::InputError;
   }
-  sp.EPS0 = 0.000001;
+  sp.EPS0 = kEps0Default;
   sp.NMIT = 3 * p.m;
   sp.IRP = 0;
   sp.IP_R_CA = 1;
@@ -488,7 +489,7 @@ int LEEMOD(const FileName& data, LpProblem& p, SolverParams& sp, ProblemLimits& 
   lastFile = data;
   s.ff("");
   s.ff(" Fin de lectura de archivo de datos ");
-  return 0;
+  return ReadEnd::Accepted;
 }
 
 void writeNameTable(Channel& IU, const FileName& data) {

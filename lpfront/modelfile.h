@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "datafile.h"
 #include "input.h"
 #include "model.h"
 #include "output.h"
@@ -82,12 +83,12 @@ std::string issueMessage(ModelFormat f, const ModelIssue& issue);
 // MPS data file: reads it within the limits lim (and the rows the problem's
 // array holds), acknowledges it on the screen like LEEDAT and ends with
 // " Fin de lectura de archivo de datos ".  The parameters take their
-// defaults: EPS0 0.000001, NMIT 3 m, IRP 0, IP_R_CA 1.  Returns as LEEDAT:
-// 0 accepted (or lim.ICONT = 0 after the limit message of a count above its
-// limit), 1 refused (message written: a malformed file, a column or an
-// objective the methods cannot take, no column or no row).
+// defaults: EPS0 kEps0Default, NMIT 3 m, IRP 0, IP_R_CA 1.  Returns as
+// LEEDAT, after the message: LimitExceeded (lim.ICONT = 0) for a count above
+// its limit, WrongItem for a column or an objective the methods cannot
+// take, InputError for a file GLPK cannot read or without a column or a row.
 // The names stay for writeNameTable.
-int LEEMOD(const FileName& data, LpProblem& p, SolverParams& sp, ProblemLimits& lim);
+ReadEnd LEEMOD(const FileName& data, LpProblem& p, SolverParams& sp, ProblemLimits& lim);
 
 // When data names an LP or MPS file read by LEEMOD, writes the table that
 // maps X1..Xn and rows 1..m to its names, then an empty line; otherwise

@@ -2,6 +2,7 @@
 // level IRP and, in the penalty program, the priority indicator IP_R_CA.
 #include "params.h"
 
+#include "constants.h"
 #include "input.h"
 #include "numfmt.h"
 #include "primitives.h"
@@ -9,8 +10,6 @@
 
 namespace lp {
 namespace {
-
-constexpr double kEps0Default = 0.000001;
 
 // The EPS0 question: a real of at least 0; above 1 the user may correct it.
 double askEps0() {

@@ -11,7 +11,7 @@ namespace lp {
 void LEEPAR(SolverParams& sp, int m, bool penalty);
 
 // The EPS0 / NMIT display, the approval question and the two questions
-// (steps shared with the dual program).  Starts from EPS0 = 0.000001 and
+// (steps shared with the dual program).  Starts from EPS0 = kEps0Default and
 // NMIT = 3 m; returns after NMIT is accepted or the values are approved.
 void askEpsNmit(SolverParams& sp, int m);
 

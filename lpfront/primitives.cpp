@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "charset.h"
+#include "constants.h"
 #include "input.h"
 #include "numfmt.h"
 #include "session.h"
@@ -50,8 +51,8 @@ int resp1(int ch) {
 
 }  // namespace
 
-// Reads one free-form integer (or real) from the keyboard.  End of input
-// ends the run.
+// Reads one free-form integer (or real) from the keyboard.  End of input:
+// endOfInput.
 bool readInt(int& v) {
   scr().flush();
   FreeRead r(kbd());
@@ -229,8 +230,8 @@ int PREGMIN() {
 int typeOfFirst(std::string_view text, bool lessGreater, int& len) {
   int code = firstCp437(text, len);
   if (lessGreater) {
-    if (code == 243) return kLess;     // "≤"
-    if (code == 242) return kGreater;  // "≥"
+    if (code == kCp437LessEqual) return kLess;
+    if (code == kCp437GreaterEqual) return kGreater;
   }
   if (code < 0 || code > 127) return kBadType;
   return TIPRES(static_cast<char>(code));

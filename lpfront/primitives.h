@@ -1,7 +1,7 @@
 // The console dialogue primitives every question of the programs is built
 // on.  They write to the screen and read answer lines from the keyboard of
 // the session; every question repeats itself until it gets an acceptable
-// answer.  End of console input ends the run (session.h).
+// answer.  End of console input throws InputEnded (endOfInput, session.h).
 #pragma once
 
 #include <string_view>
@@ -29,7 +29,7 @@ int RESPS(int ch);
 int RESPN(int ch);
 
 // One free-form integer (or real) read from the keyboard, on as many lines
-// as it takes; false on a read error.  End of input ends the run.
+// as it takes; false on a read error.  End of input: endOfInput.
 bool readInt(int& v);
 bool readReal(double& v);
 
@@ -49,7 +49,8 @@ int CADENT(std::string_view text);
 // PREGMIN: the objective sense question; 1 minimise, 0 maximise.
 int PREGMIN();
 // PREGTIP: the constraint type question; -1, 0 or +1.  With lessGreater the
-// characters "≤" and "≥" (CP437 bytes 243 and 242, or UTF-8) are accepted.
+// characters "≤" and "≥" (CP437 bytes kCp437LessEqual and kCp437GreaterEqual,
+// or UTF-8) are accepted.
 int PREGTIP(bool lessGreater = false);
 
 // The type code of the first character of an answer or field: TIPRES, or

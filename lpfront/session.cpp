@@ -41,7 +41,7 @@ std::string_view answerLine() {
 
 void endOfInput() {
   scr().plain(" FIN INESPERADO DE LA ENTRADA DE DATOS");
-  stopRun(1);
+  throw InputEnded{};
 }
 
 int finishRun(int status) {
@@ -53,12 +53,6 @@ int finishRun(int status) {
   s.screen.plain("Stop - Program terminated.");
   s.screen.flush();
   return status;
-}
-
-void stopRun(int status) {
-  finishRun(status);
-  if (session().exitHook) session().exitHook(status);
-  std::exit(status);
 }
 
 }  // namespace lp

@@ -1,5 +1,11 @@
 // The run's console: the screen channel, the keyboard, and the ways a run
 // ends.  One of each per process.
+//
+// Only a program's main ends a run (finishRun): the data file readers, the
+// data entry and the solvers return their outcomes.  The dialogue alone
+// throws, InputEnded, when the console input ends while a question waits: a
+// question sits deep in the dialogue, and the throw goes straight to main.
+// Readers and solvers never throw.
 #pragma once
 
 #include <string_view>
@@ -13,8 +19,6 @@ struct Session {
   Channel screen;
   LineInput keyboard;
   Channel* results = nullptr;  // the results file once it is open
-  // Called instead of std::exit when set (tests).
-  void (*exitHook)(int status) = nullptr;
 };
 
 Session& session();
@@ -29,19 +33,22 @@ void startConsole();
 // That first step alone.
 void openClosedStandardFds();
 
+// Thrown by endOfInput.  Every program's main catches it and ends the run
+// with status 1 (finishRun(1)).
+struct InputEnded {};
+
 // Reads one answer line from the keyboard (the screen is flushed first).
-// At end of input the run ends: see endOfInput.
+// At end of input: endOfInput.
 std::string_view answerLine();
 
 // The console input ended while a question waited: writes
-// " FIN INESPERADO DE LA ENTRADA DE DATOS" and ends the run with status 1.
+// " FIN INESPERADO DE LA ENTRADA DE DATOS" and throws InputEnded.  Called by
+// the dialogue only (the questions, readInt, readReal, LEEFIL, the menu,
+// the parameter questions, the dual program's dialogue and report).
 [[noreturn]] void endOfInput();
 
-// Ends the run: closes the results file if still open, writes
-// "Stop - Program terminated." on the screen and exits with status.
-[[noreturn]] void stopRun(int status);
-
-// The same for a normal return from main: returns status.
+// Ends a run from main: closes the results file if still open, writes
+// "Stop - Program terminated." on the screen and returns status.
 int finishRun(int status);
 
 }  // namespace lp

@@ -1,13 +1,11 @@
-// Field widths and decimals of the printed tables, column labels, digit
-// splitting and the block rule of wide tables.
+// Field widths and decimals of the printed tables, column labels and the
+// block rule of wide tables.
 #include "widths.h"
 
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
-
-#include "session.h"
 
 namespace lp {
 
@@ -166,32 +164,6 @@ Label3 ETIQX(int j) {
   }
   l.s[3] = '\0';
   return l;
-}
-
-namespace {
-
-// A negative argument of DIGIT2 or DIGIT3: the bell and the message on the
-// screen; returns the number to split.
-int negativeDigits(const char* text, int n) {
-  scr().bell();
-  scr().free().t(text).i(n);
-  return n == INT_MIN ? INT_MAX : -n;
-}
-
-}  // namespace
-
-void DIGIT2(int n, int& tens, int& units) {
-  if (n < 0) n = negativeDigits(" número negativo en  DIGIT2 : ", n);
-  tens = n / 10;
-  units = n - 10 * tens;
-}
-
-void DIGIT3(int n, int& hundreds, int& tens, int& units) {
-  if (n < 0) n = negativeDigits(" número negativo en  DIGIT3 : ", n);
-  hundreds = n / 100;
-  int rest = n - 100 * hundreds;
-  tens = rest / 10;
-  units = rest - 10 * tens;
 }
 
 

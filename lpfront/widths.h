@@ -57,10 +57,6 @@ struct Label3 {
   std::string_view view() const { return std::string_view(s, 3); }
 };
 Label3 ETIQX(int j);
-// DIGIT2 / DIGIT3: tens and units (hundreds, tens, units) of n; a negative
-// n gets the bell and a message on the screen, then -n is split.
-void DIGIT2(int n, int& tens, int& units);
-void DIGIT3(int n, int& hundreds, int& tens, int& units);
 
 // BLOQUE (bloque): the block rule of wide tables and of listing lines.
 // Items first, first+1, ... (up to last) join the block while it holds

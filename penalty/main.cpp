@@ -17,10 +17,8 @@ lp::Args args;
 lp::Entry entry;
 lp::Options opts;
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  lp::startConsole();
+// The run after startConsole.
+int runProgram(int argc, char** argv) {
   if (const int status = lp::optionsEndStatus(lp::Tool::Penalty, argc, argv, opts, lp::scr());
       status >= 0)
     return status;
@@ -30,11 +28,10 @@ int main(int argc, char** argv) {
   if (args(1).blank()) lp::PNTITL(lim);
   lp::LINBLA(25);
 
-  lp::ENTDAT(lp::Program::Penalty, args, p, sp, lim, entry, IU);
+  const lp::EntryEnd end = lp::ENTDAT(lp::Program::Penalty, args, p, sp, lim, entry, IU);
   // n = 0 typed at the keyboard ends the run normally; a count above its
   // limit (data file or modification menu) is an input problem.
-  if (const int status = lp::entryEndStatus(lim, p.n == 0, entry.stop); status >= 0)
-    return lp::finishRun(status);
+  if (const int status = lp::entryExitStatus(end); status >= 0) return lp::finishRun(status);
 
   lp::applyParamOptions(opts, sp, true);
   lp::writeNameTable(IU, entry.data);
@@ -48,4 +45,15 @@ int main(int argc, char** argv) {
     return lp::finishRun(status);
   const lp::ReportEnd r = lp::RESPEN(p, entry.entered, rs, sp, lim, entry.data, entry.results, IU);
   return lp::finishRun(lp::statusAfterReport(r, IU, entry.results));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  lp::startConsole();
+  try {
+    return runProgram(argc, argv);
+  } catch (const lp::InputEnded&) {
+    return lp::finishRun(1);  // the console input ended while a question waited
+  }
 }

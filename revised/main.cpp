@@ -48,10 +48,8 @@ void PRESEN() {
   answerLine();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  startConsole();
+// The run after startConsole.
+int runProgram(int argc, char** argv) {
   if (const int status = optionsEndStatus(Tool::Revised, argc, argv, opts, scr()); status >= 0)
     return status;
   lim = ProblemLimits{};
@@ -59,10 +57,9 @@ int main(int argc, char** argv) {
   args.set(positionalCount(opts, argc), positionalArgv(opts, argv));
   if (args(1).blank()) PRESEN();
   LINBLA(25);
-  ENTDAT(Program::Revised, args, p, sp, lim, e, IU);
+  const EntryEnd end = ENTDAT(Program::Revised, args, p, sp, lim, e, IU);
   // n = 0 typed ends the run normally; a data file over the limits does not.
-  if (const int status = entryEndStatus(lim, p.n == 0, e.stop); status >= 0)
-    return finishRun(status);
+  if (const int status = entryExitStatus(end); status >= 0) return finishRun(status);
   applyParamOptions(opts, sp, false);
   session().results = &IU;
   writeNameTable(IU, e.data);
@@ -74,4 +71,15 @@ int main(int argc, char** argv) {
     return finishRun(status);
   const ReportEnd r = reportRevised(p, run, e.entered, sp, lim, e.data, e.results, IU);
   return finishRun(statusAfterReport(r, IU, e.results));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  startConsole();
+  try {
+    return runProgram(argc, argv);
+  } catch (const InputEnded&) {
+    return finishRun(1);  // the console input ended while a question waited
+  }
 }

@@ -40,11 +40,11 @@ struct SolveRun {
     lim.LINW = 79;
     LineInput in;
     if (!in.openFile(name)) return false;
-    const int err = LEEDAT_DUAL(in, p, lim);
+    const ReadEnd end = LEEDAT_DUAL(in, p, lim);
     e.entered = p;
     sp.EPS0 = 0.000001;
     sp.NMIT = 3 * p.m;
-    return err == 0 && lim.ICONT == 1;
+    return end == ReadEnd::Accepted;
   }
   void capture() {
     IU.toCapture(&out);

@@ -8,18 +8,19 @@
 // The console takes over the session of the process (lp::session()): the
 // screen is captured into a string in UTF-8 (call con.cp437() for the code
 // page bytes; free-form blank lines with lp::scr().setFreeFormBlanks), the
-// keyboard reads the given text, and the results pointer is cleared.  An end
-// of the run (lp::stopRun, and so lp::endOfInput) throws lptest::RunEnded out
-// of the session's exit hook; run() catches it and returns false, with
-// ended() and status() telling how the run ended.  The screen then holds
-// everything up to "Stop - Program terminated.".  The destructor closes the
-// screen (a prompt left open gets its line end) and gives the session back
-// in a neutral state, so tests do not leak into one another.  Only one
-// console may exist at a time.
+// keyboard reads the given text, and the results pointer is cleared.  The
+// end of the typed text while a question waits (lp::endOfInput) throws
+// lp::InputEnded: run() catches it as every program's main does, ending the
+// run with lp::finishRun(1): run() returns false, with ended() and status()
+// telling how the run ended, and the screen holds everything up to "Stop -
+// Program terminated.".  The destructor closes the screen (a prompt
+// left open gets its line end) and gives the session back in a neutral
+// state, so tests do not leak into one another.  Only one console may exist
+// at a time.
 //
 //   lptest::TempDir dir;   // a fresh directory made current; removed at the end
 //
-// Exceptions are used here only: the code under test never throws.
+// Besides lp::InputEnded, exceptions are used here only.
 #pragma once
 
 #include <stdlib.h>
@@ -34,11 +35,6 @@
 
 namespace lptest {
 
-// Thrown by the session's exit hook when the run ends.
-struct RunEnded {
-  int status;
-};
-
 class ScriptedConsole {
  public:
   explicit ScriptedConsole(std::string_view answers = "") {
@@ -49,7 +45,6 @@ class ScriptedConsole {
     s.screen.setFreeFormBlanks(false);
     s.keyboard.fromText(answers);
     s.results = nullptr;
-    s.exitHook = &ScriptedConsole::hook;
   }
   ScriptedConsole(const ScriptedConsole&) = delete;
   ScriptedConsole& operator=(const ScriptedConsole&) = delete;
@@ -60,7 +55,6 @@ class ScriptedConsole {
     s.screen.setFreeFormBlanks(false);
     s.keyboard.close();
     s.results = nullptr;
-    s.exitHook = nullptr;
   }
 
   // Replaces what is left to type.
@@ -74,9 +68,9 @@ class ScriptedConsole {
     try {
       std::forward<F>(f)();
       return true;
-    } catch (const RunEnded& e) {
+    } catch (const lp::InputEnded&) {
       ended_ = true;
-      status_ = e.status;
+      status_ = lp::finishRun(1);
       return false;
     }
   }
@@ -94,7 +88,6 @@ class ScriptedConsole {
   int status() const { return status_; }
 
  private:
-  static void hook(int status) { throw RunEnded{status}; }
   std::string screen_;
   bool ended_ = false;
   int status_ = -1;

@@ -26,7 +26,6 @@ std::string ffi(const std::string& text, int v) { return " " + text + right(v, 1
 const std::string kBell = " \a\n";
 const std::string kBlank = "    \n";     // plain blank line
 const std::string kDualBlank = "  \n";   // free-form blank line of the dual program
-const std::string kStop = "Stop - Program terminated.\n";
 
 std::string ack(const std::string& item) { return ff(" Vo. Bo. lectura de  " + item + " "); }
 std::string ackRow(int i) { return ffi(" Vo. Bo. lectura de  restricción ", i); }
@@ -39,9 +38,8 @@ std::string report(const std::string& item, int line) {
 }
 
 struct Outcome {
-  bool returned = false;
-  int flag = -1;
-  int status = -1;  // exit status when the run ended
+  bool returned = false;  // false when the run ended inside the reader
+  lp::ReadEnd end = lp::ReadEnd::InputError;
   std::string screen;
 };
 
@@ -56,8 +54,7 @@ struct Reader {
     lp::LineInput in;
     in.fromText(text);
     Outcome o;
-    o.returned = con.run([&] { o.flag = lp::LEEDAT(in, p, sp, lim, penalty); });
-    o.status = con.status();
+    o.returned = con.run([&] { o.end = lp::LEEDAT(in, p, sp, lim, penalty); });
     o.screen = con.screen();
     return o;
   }
@@ -67,8 +64,7 @@ struct Reader {
     lp::LineInput in;
     in.fromText(text);
     Outcome o;
-    o.returned = con.run([&] { o.flag = lp::LEEDAT_DUAL(in, p, lim); });
-    o.status = con.status();
+    o.returned = con.run([&] { o.end = lp::LEEDAT_DUAL(in, p, lim); });
     o.screen = con.screen();
     return o;
   }
@@ -84,7 +80,7 @@ TEST(LEEDAT, ReadsAProblemAcknowledgingEveryItem) {
       "0,1,1\n=2.5 los demás datos\n"
       "0.000001\n10\n1\n");
   ASSERT_TRUE(o.returned);
-  EXPECT_EQ(o.flag, 0);
+  EXPECT_EQ(o.end, lp::ReadEnd::Accepted);
   EXPECT_EQ(r.lim.ICONT, 1);
   EXPECT_EQ(o.screen, kAckHead + ackRow(1) + ackRow(2) + kAckParams + kEnd);
   EXPECT_EQ(r.p.n, 3);
@@ -111,7 +107,7 @@ TEST(LEEDAT, CoefficientsOverTwoLinesThenTheTypeLine) {
   Reader r;
   Outcome o = r.plain("3\n1\nmin\n1 1 1\n\n1 2\n3\n>6\n1e-6\n3\n0\n");
   ASSERT_TRUE(o.returned);
-  EXPECT_EQ(o.flag, 0);
+  EXPECT_EQ(o.end, lp::ReadEnd::Accepted);
   EXPECT_EQ(r.p.A(1, 3), 3.0);
   EXPECT_EQ(r.p.b(1), 6.0);
   EXPECT_EQ(r.p.TIPO(1), lp::kGreater);
@@ -123,13 +119,13 @@ TEST(LEEDAT, NoBlankLineBeforeTheSenseOrATypeLine) {
   Reader r;
   Outcome o = r.plain("1\n1\n\nmin\n1\n1\n<1\n");
   ASSERT_TRUE(o.returned);
-  EXPECT_EQ(o.flag, 1);
+  EXPECT_EQ(o.end, lp::ReadEnd::WrongItem);
   EXPECT_EQ(o.screen, ack("N") + ack("M") + ff(" ERROR en lectura de  IMIN : min  o  max "));
 
   Reader r2;
   o = r2.plain("1\n1\nmin\n1\n1\n\n<1\n");
   ASSERT_TRUE(o.returned);
-  EXPECT_EQ(o.flag, 1);
+  EXPECT_EQ(o.end, lp::ReadEnd::WrongItem);
   EXPECT_EQ(o.screen, kAckHead + ffi(" error en lectura de term. indep.", 1));
 }
 
@@ -163,14 +159,14 @@ TEST(LEEDAT, SenseWordDecidesIMIN) {
     Reader r;
     Outcome o = r.plain(std::string("1\n1\n") + word + "\n1\n1\n<1\n1e-6\n3\n0\n");
     ASSERT_TRUE(o.returned) << word;
-    EXPECT_EQ(o.flag, 0) << word;
+    EXPECT_EQ(o.end, lp::ReadEnd::Accepted) << word;
     EXPECT_EQ(r.p.IMIN, word[0] == 'M' ? 0 : 1) << word;
   }
   Reader r;
   r.p.IMIN = 7;
   Outcome o = r.plain("1\n1\nmIn\n1\n1\n<1\n");
   ASSERT_TRUE(o.returned);
-  EXPECT_EQ(o.flag, 1);
+  EXPECT_EQ(o.end, lp::ReadEnd::WrongItem);
   EXPECT_EQ(r.p.IMIN, 7);
   EXPECT_EQ(o.screen, ack("N") + ack("M") + ff(" ERROR en lectura de  IMIN : min  o  max "));
 }
@@ -221,17 +217,17 @@ TEST(LEEDAT, TypeLines) {
     ASSERT_TRUE(o.returned) << k.line;
     switch (k.kind) {
       case Ok:
-        EXPECT_EQ(o.flag, 0) << k.line;
+        EXPECT_EQ(o.end, lp::ReadEnd::Accepted) << k.line;
         EXPECT_EQ(o.screen, kAckHead + ackRow(1) + kAckParams + kEnd) << k.line;
         EXPECT_DOUBLE_EQ(r.p.b(1), k.b) << k.line;
         EXPECT_EQ(r.p.TIPO(1), k.t) << k.line;
         break;
       case BadB:
-        EXPECT_EQ(o.flag, 1) << k.line;
+        EXPECT_EQ(o.end, lp::ReadEnd::WrongItem) << k.line;
         EXPECT_EQ(o.screen, kAckHead + ffi(" error en lectura de term. indep.", 1)) << k.line;
         break;
       case BadType:
-        EXPECT_EQ(o.flag, 1) << k.line;
+        EXPECT_EQ(o.end, lp::ReadEnd::WrongItem) << k.line;
         EXPECT_EQ(o.screen,
                   kAckHead + ackRow(1) + kBlank + kBell + ff(" tipo de restricción  ERRONEO "))
             << k.line;
@@ -250,9 +246,9 @@ TEST(LEEDAT, MessagesInCodePage437) {
   lp::ProblemLimits lim;
   lp::LineInput in;
   in.fromText("1\n1\nmin\n1\n1\n?1\n");
-  int flag = -1;
-  ASSERT_TRUE(con.run([&] { flag = lp::LEEDAT(in, p, sp, lim, false); }));
-  EXPECT_EQ(flag, 1);
+  lp::ReadEnd end = lp::ReadEnd::Accepted;
+  ASSERT_TRUE(con.run([&] { end = lp::LEEDAT(in, p, sp, lim, false); }));
+  EXPECT_EQ(end, lp::ReadEnd::WrongItem);
   EXPECT_EQ(con.screen(), kAckHead + "  Vo. Bo. lectura de  restricci\xA2n           1\n" + kBlank +
                               kBell + "  tipo de restricci\xA2n  ERRONEO \n");
 }
@@ -262,7 +258,7 @@ TEST(LEEDAT, StopsAtTheRowInError) {
   r.p.b(2) = -9.0;
   Outcome o = r.plain("2\n3\nmin\n1 2\n1 1\n<4\n2 2\n= 1,5\n3 3\n>1\n");
   ASSERT_TRUE(o.returned);
-  EXPECT_EQ(o.flag, 1);
+  EXPECT_EQ(o.end, lp::ReadEnd::WrongItem);
   EXPECT_EQ(o.screen, kAckHead + ackRow(1) + ffi(" error en lectura de term. indep.", 2));
   // What was read stays; the rest keeps its previous contents.
   EXPECT_EQ(r.p.b(1), 4.0);
@@ -383,7 +379,7 @@ TEST(LEEDAT, Parameters) {
     r.sp.IP_R_CA = -5;
     Outcome o = r.plain(kBase4 + k.tail, k.penalty);
     ASSERT_TRUE(o.returned) << k.tail;
-    EXPECT_EQ(o.flag, 0) << k.tail;
+    EXPECT_EQ(o.end, lp::ReadEnd::Accepted) << k.tail;
     EXPECT_EQ(o.screen, kAck4 + k.screen + kEnd) << k.tail;
     EXPECT_EQ(r.sp.EPS0, k.EPS0) << k.tail;
     EXPECT_EQ(r.sp.NMIT, k.NMIT) << k.tail;
@@ -400,7 +396,7 @@ TEST(LEEDAT, TooManyVariablesOrConstraints) {
     r.lim.NMAX = 3;
     Outcome o = r.plain("3\n1\nmin\n1 1 1\n1 1 1\n<1\n1e-6\n3\n0\n");
     ASSERT_TRUE(o.returned);
-    EXPECT_EQ(o.flag, 0);
+    EXPECT_EQ(o.end, lp::ReadEnd::Accepted);
     EXPECT_EQ(r.lim.ICONT, 1);
   }
   {
@@ -409,7 +405,7 @@ TEST(LEEDAT, TooManyVariablesOrConstraints) {
     r.p.m = 77;
     Outcome o = r.plain("4\n1\nmin\n");
     ASSERT_TRUE(o.returned);
-    EXPECT_EQ(o.flag, 0);
+    EXPECT_EQ(o.end, lp::ReadEnd::LimitExceeded);
     EXPECT_EQ(r.lim.ICONT, 0);
     EXPECT_EQ(r.p.m, 77) << "M is not read";
     EXPECT_EQ(o.screen, ack("N") + kBlank + ff(" No. DE VARIABLES MAYOR AL MAXIMO") + kBlank);
@@ -418,6 +414,7 @@ TEST(LEEDAT, TooManyVariablesOrConstraints) {
     Reader r;
     Outcome o = r.plain("1\n21\nmin\n");
     ASSERT_TRUE(o.returned);
+    EXPECT_EQ(o.end, lp::ReadEnd::LimitExceeded);
     EXPECT_EQ(r.lim.ICONT, 0);
     EXPECT_EQ(o.screen,
               ack("N") + ack("M") + kBlank + ff(" No. DE RESTRICCIONES MAYOR AL MAXIMO") + kBlank);
@@ -430,41 +427,41 @@ TEST(LEEDAT, SixtyVariablesAreTheLimit) {
   Reader r;
   Outcome o = r.plain("60\n1\nmin\n" + c + "\n" + c + "\n<1\n1e-6\n3\n0\n");
   ASSERT_TRUE(o.returned);
-  EXPECT_EQ(o.flag, 0);
+  EXPECT_EQ(o.end, lp::ReadEnd::Accepted);
   EXPECT_EQ(r.p.c(60), 60.0);
   EXPECT_EQ(r.p.A(1, 60), 60.0);
 
   Reader r2;
   o = r2.plain("61\n1\nmin\n");
   ASSERT_TRUE(o.returned);
+  EXPECT_EQ(o.end, lp::ReadEnd::LimitExceeded);
   EXPECT_EQ(r2.lim.ICONT, 0);
   EXPECT_EQ(o.screen, ack("N") + kBlank + ff(" No. DE VARIABLES MAYOR AL MAXIMO") + kBlank);
 }
 
-TEST(LEEDAT, CountsBelowOneEndTheRun) {
+TEST(LEEDAT, CountsBelowOneAreInputErrors) {
   {
     Reader r;
     Outcome o = r.plain("0\n1\nmin\n");
-    EXPECT_FALSE(o.returned);
-    EXPECT_EQ(o.status, 1);
+    ASSERT_TRUE(o.returned);
+    EXPECT_EQ(o.end, lp::ReadEnd::InputError);
     EXPECT_EQ(r.lim.ICONT, 0);
-    EXPECT_EQ(o.screen,
-              ack("N") + kBlank + ff(" No. DE VARIABLES MENOR QUE 1") + kBlank + kStop);
+    EXPECT_EQ(o.screen, ack("N") + kBlank + ff(" No. DE VARIABLES MENOR QUE 1") + kBlank);
   }
   {
     Reader r;
     Outcome o = r.plain("2\n-1\nmin\n");
-    EXPECT_FALSE(o.returned);
-    EXPECT_EQ(o.status, 1);
+    ASSERT_TRUE(o.returned);
+    EXPECT_EQ(o.end, lp::ReadEnd::InputError);
     EXPECT_EQ(r.lim.ICONT, 0);
     EXPECT_EQ(o.screen, ack("N") + ack("M") + kBlank + ff(" No. DE RESTRICCIONES MENOR QUE 1") +
-                            kBlank + kStop);
+                            kBlank);
   }
 }
 
-// The reads without a fallback: the input error report, then the end of the
-// run with status 1.  A missing line is the one after the last of the file.
-TEST(LEEDAT, ReadsWithoutFallbackEndTheRun) {
+// The reads without a fallback: the input error report and InputError.  A
+// missing line is the one after the last of the file.
+TEST(LEEDAT, ReadsWithoutFallbackAreInputErrors) {
   const std::string head = ack("N") + ack("M") + ack("IMIN : min  o  max");
   struct Case {
     std::string text;
@@ -500,9 +497,9 @@ TEST(LEEDAT, ReadsWithoutFallbackEndTheRun) {
   for (const Case& k : cases) {
     Reader r;
     Outcome o = r.plain(k.text);
-    EXPECT_FALSE(o.returned) << k.text;
-    EXPECT_EQ(o.status, 1) << k.text;
-    EXPECT_EQ(o.screen, k.screen + kStop) << k.text;
+    ASSERT_TRUE(o.returned) << k.text;
+    EXPECT_EQ(o.end, lp::ReadEnd::InputError) << k.text;
+    EXPECT_EQ(o.screen, k.screen) << k.text;
   }
 }
 
@@ -588,7 +585,7 @@ TEST(GRADAT, RoundTrip) {
     Reader r(penalty ? 22 : 21);
     Outcome o = r.plain(file, penalty);
     ASSERT_TRUE(o.returned) << file;
-    EXPECT_EQ(o.flag, 0);
+    EXPECT_EQ(o.end, lp::ReadEnd::Accepted);
     EXPECT_EQ(o.screen, kAckHead + ackRow(1) + ackRow(2) + ackRow(3) + kAckParams +
                             (penalty ? ack("IP_R_CA") : "") + kEnd);
     EXPECT_EQ(r.p.n, 7);
@@ -669,7 +666,7 @@ TEST(LEEDAT_DUAL, ReadsTheLabelledLayout) {
   Reader r;
   Outcome o = r.dual(kDualSample);
   ASSERT_TRUE(o.returned);
-  EXPECT_EQ(o.flag, 0);
+  EXPECT_EQ(o.end, lp::ReadEnd::Accepted);
   EXPECT_EQ(r.lim.ICONT, 1);
   EXPECT_EQ(o.screen, kDualAckHead + ackRow(1) + ackRow(2));
   lp::LpProblem want = dualSample();
@@ -702,7 +699,7 @@ TEST(LEEDAT_DUAL, LabelsAreSkipped) {
       "2\n"
       "=9.5\n");
   ASSERT_TRUE(o.returned);
-  EXPECT_EQ(o.flag, 0);
+  EXPECT_EQ(o.end, lp::ReadEnd::Accepted);
   EXPECT_EQ(o.screen, kDualAckHead + ackRow(1));
   EXPECT_EQ(r.p.n, 1);
   EXPECT_EQ(r.p.c(1), 7.0);
@@ -727,7 +724,7 @@ TEST(LEEDAT_DUAL, SenseOtherThanOneOrZeroIsRefused) {
                        "       1.000000\n"
                        "<       4.000000\n");
     ASSERT_TRUE(o.returned) << v;
-    EXPECT_EQ(o.flag, 1) << v;
+    EXPECT_EQ(o.end, lp::ReadEnd::WrongItem) << v;
     EXPECT_EQ(o.screen, ack("N") + ack("C") + ff(" ERROR en lectura de  IMIN : min  o  max "))
         << v;
   }
@@ -776,26 +773,26 @@ TEST(LEEDAT_DUAL, TypeLines) {
     switch (k.kind) {
       case Ok:
         ASSERT_TRUE(o.returned) << k.line;
-        EXPECT_EQ(o.flag, 0) << k.line;
+        EXPECT_EQ(o.end, lp::ReadEnd::Accepted) << k.line;
         EXPECT_EQ(o.screen, kDualAckHead + ackRow(1)) << k.line;
         EXPECT_DOUBLE_EQ(r.p.b(1), k.b) << k.line;
         EXPECT_EQ(r.p.TIPO(1), k.t) << k.line;
         break;
       case BadType:
         ASSERT_TRUE(o.returned) << k.line;
-        EXPECT_EQ(o.flag, 1) << k.line;
+        EXPECT_EQ(o.end, lp::ReadEnd::WrongItem) << k.line;
         EXPECT_EQ(o.screen, kDualAckHead + ackRow(1) + kDualBlank + kBell +
                                 ff(" tipo de restricción  ERRONEO "))
             << k.line;
         EXPECT_EQ(r.p.b(1), k.b) << k.line;
         break;
       case Report:
-        EXPECT_FALSE(o.returned) << k.line;
-        EXPECT_EQ(o.status, 1) << k.line;
+        ASSERT_TRUE(o.returned) << k.line;
+        EXPECT_EQ(o.end, lp::ReadEnd::InputError) << k.line;
         EXPECT_EQ(o.screen,
                   kDualAckHead +
                       "  ERROR DE LECTURA EN ARCHIVO DE DATOS : tipo de la restricción          1 , lí\n" +
-                      " nea           8\n" + kStop)
+                      " nea           8\n")
             << k.line;
         break;
     }
@@ -806,47 +803,44 @@ TEST(LEEDAT_DUAL, CountsAndReadsWithoutFallback) {
   const std::string l1 = " no. de var.   : n =   2\n";
   const std::string l2 = " coef. de la función objetivo : Ci\n";
   const std::string l4 = " 1 = min ; 0 = max : 1\n";
+  const lp::ReadEnd kError = lp::ReadEnd::InputError;
   struct Case {
     std::string text;
-    bool returned;
+    lp::ReadEnd end;
     std::string screen;
   } cases[] = {
-      {" no. de var.   : n =  61\n", true,
+      {" no. de var.   : n =  61\n", lp::ReadEnd::LimitExceeded,
        ack("N") + kDualBlank + ff(" No. DE VARIABLES MAYOR AL MAXIMO") + kDualBlank},
-      {l1 + l2 + "1 1\n" + l4 + " no. de restr. : m =  21\n", true,
+      {l1 + l2 + "1 1\n" + l4 + " no. de restr. : m =  21\n", lp::ReadEnd::LimitExceeded,
        kDualAckHead + kDualBlank + ff(" No. DE RESTRICCIONES MAYOR AL MAXIMO") + kDualBlank},
-      {" no. de var.   : n =   0\n", false,
-       ack("N") + kDualBlank + ff(" No. DE VARIABLES MENOR QUE 1") + kDualBlank + kStop},
-      {l1 + l2 + "1 1\n" + l4 + " no. de restr. : m =   0\n", false,
-       kDualAckHead + kDualBlank + ff(" No. DE RESTRICCIONES MENOR QUE 1") + kDualBlank + kStop},
-      {"", false, report("N", 1) + kStop},
-      {" no. de var.   : n\n", false, report("N", 1) + kStop},
-      {" no. de var.   : n =   dos\n", false, report("N", 1) + kStop},
-      {l1, false, ack("N") + report("C", 2) + kStop},
-      {l1 + l2 + "1\n", false, ack("N") + report("C", 4) + kStop},
-      {l1 + l2 + "1 1\n", false, ack("N") + ack("C") + report("IMIN", 4) + kStop},
-      {l1 + l2 + "1 1\n 1 = min ; 0 = max : sí\n", false,
-       ack("N") + ack("C") + report("IMIN", 4) + kStop},
-      {l1 + l2 + "1 1\n" + l4, false,
-       ack("N") + ack("C") + ack("IMIN : min  o  max") + report("M", 5) + kStop},
-      {l1 + l2 + "1 1\n" + l4 + " no. de restr. : m =   1\n", false,
+      {" no. de var.   : n =   0\n", kError,
+       ack("N") + kDualBlank + ff(" No. DE VARIABLES MENOR QUE 1") + kDualBlank},
+      {l1 + l2 + "1 1\n" + l4 + " no. de restr. : m =   0\n", kError,
+       kDualAckHead + kDualBlank + ff(" No. DE RESTRICCIONES MENOR QUE 1") + kDualBlank},
+      {"", kError, report("N", 1)},
+      {" no. de var.   : n\n", kError, report("N", 1)},
+      {" no. de var.   : n =   dos\n", kError, report("N", 1)},
+      {l1, kError, ack("N") + report("C", 2)},
+      {l1 + l2 + "1\n", kError, ack("N") + report("C", 4)},
+      {l1 + l2 + "1 1\n", kError, ack("N") + ack("C") + report("IMIN", 4)},
+      {l1 + l2 + "1 1\n 1 = min ; 0 = max : sí\n", kError,
+       ack("N") + ack("C") + report("IMIN", 4)},
+      {l1 + l2 + "1 1\n" + l4, kError,
+       ack("N") + ack("C") + ack("IMIN : min  o  max") + report("M", 5)},
+      {l1 + l2 + "1 1\n" + l4 + " no. de restr. : m =   1\n", kError,
        kDualAckHead +
            "  ERROR DE LECTURA EN ARCHIVO DE DATOS : coeficientes de la restricción\n" +
-           "           1 , línea           6\n" + kStop},
-      {l1 + l2 + "1 1\n" + l4 + " no. de restr. : m =   1\n restr.  1\n1 x\n", false,
+           "           1 , línea           6\n"},
+      {l1 + l2 + "1 1\n" + l4 + " no. de restr. : m =   1\n restr.  1\n1 x\n", kError,
        kDualAckHead +
            "  ERROR DE LECTURA EN ARCHIVO DE DATOS : coeficientes de la restricción\n" +
-           "           1 , línea           7\n" + kStop},
+           "           1 , línea           7\n"},
   };
   for (const Case& k : cases) {
     Reader r;
     Outcome o = r.dual(k.text);
-    EXPECT_EQ(o.returned, k.returned) << k.text;
-    if (o.returned) {
-      EXPECT_EQ(o.flag, 0) << k.text;
-    } else {
-      EXPECT_EQ(o.status, 1) << k.text;
-    }
+    ASSERT_TRUE(o.returned) << k.text;
+    EXPECT_EQ(o.end, k.end) << k.text;
     EXPECT_EQ(r.lim.ICONT, o.screen.find("MAXIMO") != std::string::npos ||
                                    o.screen.find("MENOR") != std::string::npos
                                ? 0
@@ -879,7 +873,7 @@ TEST(GRADAT_DUAL, RoundTrip) {
   Reader r;
   Outcome o = r.dual(file);
   ASSERT_TRUE(o.returned) << file;
-  EXPECT_EQ(o.flag, 0);
+  EXPECT_EQ(o.end, lp::ReadEnd::Accepted);
   EXPECT_EQ(o.screen, kDualAckHead + ackRow(1) + ackRow(2) + ackRow(3));
   EXPECT_EQ(r.p.n, 6);
   EXPECT_EQ(r.p.m, 3);
@@ -933,7 +927,7 @@ TEST(Saving, EveryValueReadsBackToTheSameDouble) {
       Reader r;
       Outcome o = labelled ? r.dual(file) : r.plain(file);
       ASSERT_TRUE(o.returned) << file;
-      ASSERT_EQ(o.flag, 0) << file;
+      ASSERT_EQ(o.end, lp::ReadEnd::Accepted) << file;
       EXPECT_EQ(r.p.c(1), p.c(1)) << file;
       EXPECT_EQ(r.p.c(2), p.c(2)) << file;
       EXPECT_EQ(r.p.A(1, 1), p.A(1, 1)) << file;

@@ -52,7 +52,8 @@ struct EntryRun {
   lp::ProblemLimits lim;
   lp::Entry e;
   lp::Channel IU;
-  bool returned = false;
+  bool returned = false;  // false when the console input ended
+  lp::EntryEnd end = lp::EntryEnd::Ready;
 
   explicit EntryRun(std::initializer_list<const char*> argv = {}) {
     char* v[8];
@@ -62,7 +63,7 @@ struct EntryRun {
     args.set(argc, v);
   }
   void go(ScriptedConsole& con, lp::Program prog = lp::Program::Tableau) {
-    returned = con.run([&] { lp::ENTDAT(prog, args, p, sp, lim, e, IU); });
+    returned = con.run([&] { end = lp::ENTDAT(prog, args, p, sp, lim, e, IU); });
   }
 };
 
@@ -90,8 +91,8 @@ TEST(Entdat, WholeKeyboardSession) {
   EntryRun r;
   r.go(con);
   ASSERT_TRUE(r.returned);
+  EXPECT_EQ(r.end, lp::EntryEnd::Ready);
   EXPECT_EQ(r.lim.ICONT, 1);
-  EXPECT_EQ(r.e.stop, 0);
 
   const std::string want =
       lines({
@@ -215,7 +216,7 @@ void expectReadsBack(const char* path, const EntryRun& r, bool penalty) {
   lp::LpProblem q;
   lp::SolverParams qs;
   lp::ProblemLimits lim;
-  ASSERT_EQ(lp::LEEDAT(in, q, qs, lim, penalty), 0);
+  ASSERT_EQ(lp::LEEDAT(in, q, qs, lim, penalty), lp::ReadEnd::Accepted);
   EXPECT_EQ(q.n, r.p.n);
   EXPECT_EQ(q.m, r.p.m);
   EXPECT_EQ(q.IMIN, r.p.IMIN);
@@ -353,6 +354,7 @@ TEST(Entdat, ReviewAnsweredNo) {
     EntryRun r;
     r.go(con);
     ASSERT_TRUE(r.returned);
+    EXPECT_EQ(r.end, lp::EntryEnd::Ready);
     EXPECT_EQ(r.lim.ICONT, 1);
     EXPECT_EQ(r.p.n, 2);
     EXPECT_EQ(r.p.c(1), 3.0);
@@ -369,6 +371,7 @@ TEST(Entdat, ReviewAnsweredNo) {
     EntryRun r;
     r.go(con);
     ASSERT_TRUE(r.returned);
+    EXPECT_EQ(r.end, lp::EntryEnd::LimitExceeded);
     EXPECT_EQ(r.lim.ICONT, 0);
     EXPECT_FALSE(exists("ejproli.dat"));
     EXPECT_EQ(con.nextAnswer(), "");
@@ -390,7 +393,7 @@ TEST(Entdat, CountsEndAndLimits) {
     EntryRun r;
     r.go(con);
     ASSERT_TRUE(r.returned) << k.what;
-    EXPECT_EQ(r.lim.ICONT, 0) << k.what;
+    EXPECT_EQ(r.end, lp::EntryEnd::UserEnded) << k.what;
     const std::string& s = con.screen();
     ASSERT_GE(s.size(), k.tail.size());
     EXPECT_EQ(s.substr(s.size() - k.tail.size()), k.tail) << k.what;
@@ -415,7 +418,7 @@ TEST(Entdat, ArrayTooSmall) {
   r.lim.NMAX = 61;
   r.go(con);
   ASSERT_TRUE(r.returned);
-  EXPECT_EQ(r.lim.ICONT, 0);
+  EXPECT_EQ(r.end, lp::EntryEnd::LimitExceeded);
   EXPECT_EQ(con.screen(), " \a\n  dimension insuficiente de arreglo FILA \n");
 }
 
@@ -427,7 +430,7 @@ TEST(Entdat, DataFileNameQuestion) {
   EntryRun r;
   r.go(con);
   ASSERT_TRUE(r.returned);
-  EXPECT_EQ(r.lim.ICONT, 0);
+  EXPECT_EQ(r.end, lp::EntryEnd::UserEnded);
   const std::string choice = kB + "  Como va a entrar los datos ?\n" + kB +
                              "  0  :  desde el TECLADO\n" + kB + "  1  :  desde un ARCHIVO\n" +
                              std::string(28, ' ') + "?  0/1 ?   0 ? ";
@@ -470,7 +473,7 @@ TEST(Entdat, DataFileErrorsEndTheEntry) {
     EntryRun r({"malo.dat"});
     r.go(con);
     ASSERT_TRUE(r.returned);
-    EXPECT_EQ(r.e.stop, 1);
+    EXPECT_EQ(r.end, lp::EntryEnd::DataFileError);
     EXPECT_EQ(r.lim.ICONT, 1);
   }
   {
@@ -478,6 +481,7 @@ TEST(Entdat, DataFileErrorsEndTheEntry) {
     EntryRun r({"grande.dat"});
     r.go(con);
     ASSERT_TRUE(r.returned);
+    EXPECT_EQ(r.end, lp::EntryEnd::LimitExceeded);
     EXPECT_EQ(r.lim.ICONT, 0);
   }
 }
@@ -546,7 +550,7 @@ TEST(Results, SecondArgument) {
     EntryRun r({"ejemplo.dat", k.arg});
     r.go(con);
     ASSERT_TRUE(r.returned) << k.arg;
-    EXPECT_EQ(r.e.stop, k.ok ? 0 : 1) << k.arg;
+    EXPECT_EQ(r.end, k.ok ? lp::EntryEnd::Ready : lp::EntryEnd::ResultsUnusable) << k.arg;
     if (!k.ok) {
       lp::FileName n;
       n.set(k.arg);
@@ -665,7 +669,7 @@ TEST(Results, TheDataFileIsRefusedWithAReasonAndTheProposalComesBack) {
   }
 }
 
-TEST(Results, EmptyAnswerThatCannotBeOpenedEndsTheRun) {
+TEST(Results, EmptyAnswerThatCannotBeOpenedEndsTheEntry) {
   TempDir dir;
   writeFile("d", kFile2x2);
   {
@@ -674,11 +678,10 @@ TEST(Results, EmptyAnswerThatCannotBeOpenedEndsTheRun) {
     ScriptedConsole con("\n");
     EntryRun r({"d"});
     r.go(con);
-    EXPECT_FALSE(r.returned);
-    EXPECT_EQ(con.status(), 1);
+    ASSERT_TRUE(r.returned);
+    EXPECT_EQ(r.end, lp::EntryEnd::ResultsUnusable);
     EXPECT_EQ(lp::session().results, nullptr);
-    const std::string tail =
-        "  ? \n  ERROR: NO SE PUEDE ABRIR EL ARCHIVO DE RESULTADOS  d.res\nStop - Program terminated.\n";
+    const std::string tail = "  ? \n  ERROR: NO SE PUEDE ABRIR EL ARCHIVO DE RESULTADOS  d.res\n";
     const std::string& s = con.screen();
     EXPECT_EQ(s.substr(s.size() - tail.size()), tail);
   }
@@ -687,8 +690,8 @@ TEST(Results, EmptyAnswerThatCannotBeOpenedEndsTheRun) {
     ScriptedConsole con("nodir/x.res\n\n");
     EntryRun r({"d"});
     r.go(con);
-    EXPECT_FALSE(r.returned);
-    EXPECT_EQ(con.status(), 1);
+    ASSERT_TRUE(r.returned);
+    EXPECT_EQ(r.end, lp::EntryEnd::ResultsUnusable);
     EXPECT_NE(con.screen().find("  ERROR: NO SE PUEDE ABRIR EL ARCHIVO DE RESULTADOS  nodir/x.res\n"),
               std::string::npos);
   }
@@ -705,6 +708,24 @@ TEST(Entdat, SaveFileThatCannotBeOpened) {
   EXPECT_EQ(r.e.data.trimmed(), "ejproli.dat");
   EXPECT_TRUE(exists("ejproli.dat"));
   r.IU.close();
+}
+
+// A saved data file that opened but could not be written ends the entry
+// after its message; no results file is asked for.
+TEST(Entdat, SavedFileThatCannotBeWrittenEndsTheEntry) {
+  if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  TempDir dir;
+  ScriptedConsole con(std::string("0\n") + kTyped2x2 + "S\n\n\n/dev/full\nresto\n");
+  EntryRun r;
+  r.go(con);
+  ASSERT_TRUE(r.returned);
+  EXPECT_EQ(r.end, lp::EntryEnd::SaveFailed);
+  const std::string tail = " Nombre del archivo para grabar los datos :  ? ejproli.dat  ? \n"
+                           " ERROR AL ESCRIBIR EL ARCHIVO DE DATOS  /dev/full\n";
+  const std::string& screen = con.screen();
+  ASSERT_GE(screen.size(), tail.size());
+  EXPECT_EQ(screen.substr(screen.size() - tail.size()), tail);
+  EXPECT_EQ(con.nextAnswer(), "resto");
 }
 
 TEST(Entdat, EndOfInputAtAnyQuestion) {

@@ -72,20 +72,23 @@ TEST(CloseSavedData, AWrittenFileGoesOn) {
   lp::Channel file;
   ASSERT_TRUE(file.openFile("d.dat"));
   file.plain("    2");
-  EXPECT_TRUE(con.run([&] { lp::closeSavedData(file, name("d.dat")); }));
+  bool written = false;
+  EXPECT_TRUE(con.run([&] { written = lp::closeSavedData(file, name("d.dat")); }));
+  EXPECT_TRUE(written);
   EXPECT_EQ(con.screen(), "");
   EXPECT_EQ(slurp("d.dat"), "    2\n");
 }
 
-TEST(CloseSavedData, AFileThatCannotBeWrittenEndsTheRun) {
+TEST(CloseSavedData, AFileThatCannotBeWrittenIsReported) {
   if (!haveDevFull()) GTEST_SKIP() << "no /dev/full";
   ScriptedConsole con;
   lp::Channel file;
   ASSERT_TRUE(file.openFile("/dev/full"));
   file.plain("    2");
-  EXPECT_FALSE(con.run([&] { lp::closeSavedData(file, name("/dev/full")); }));
-  EXPECT_EQ(con.status(), 1);
-  EXPECT_EQ(con.screen(), " ERROR AL ESCRIBIR EL ARCHIVO DE DATOS  /dev/full\n" + kStop);
+  bool written = true;
+  EXPECT_TRUE(con.run([&] { written = lp::closeSavedData(file, name("/dev/full")); }));
+  EXPECT_FALSE(written);
+  EXPECT_EQ(con.screen(), " ERROR AL ESCRIBIR EL ARCHIVO DE DATOS  /dev/full\n");
 }
 
 TEST(NumericOverflow, OnTheScreenAndInTheResultsFile) {

@@ -294,9 +294,9 @@ TEST(ModelFile, LeemodScreenAndParameters) {
     sp.IRP = 3;
     sp.IP_R_CA = 0;
     lp::ProblemLimits lim;
-    int flag = -1;
-    ASSERT_TRUE(con.run([&] { flag = lp::LEEMOD(data, p, sp, lim); }));
-    EXPECT_EQ(flag, 0);
+    lp::ReadEnd end = lp::ReadEnd::InputError;
+    ASSERT_TRUE(con.run([&] { end = lp::LEEMOD(data, p, sp, lim); }));
+    EXPECT_EQ(end, lp::ReadEnd::Accepted);
     EXPECT_EQ(lim.ICONT, 1);
     EXPECT_EQ(con.screen(),
               "  AVISO: se tratan como continuas las variables enteras : x1\n"
@@ -333,9 +333,9 @@ TEST(ModelFile, LeemodScreenAndParameters) {
     lp::SolverParams sp;
     lp::ProblemLimits lim;
     lim.MMAX = 1;
-    int flag = -1;
-    ASSERT_TRUE(con.run([&] { flag = lp::LEEMOD(data, p, sp, lim); }));
-    EXPECT_EQ(flag, 0);
+    lp::ReadEnd end = lp::ReadEnd::Accepted;
+    ASSERT_TRUE(con.run([&] { end = lp::LEEMOD(data, p, sp, lim); }));
+    EXPECT_EQ(end, lp::ReadEnd::LimitExceeded);
     EXPECT_EQ(lim.ICONT, 0);
     EXPECT_NE(con.screen().find("    \n  No. DE RESTRICCIONES MAYOR AL MAXIMO\n    \n"), std::string::npos)
         << con.screen();
@@ -347,9 +347,9 @@ TEST(ModelFile, LeemodScreenAndParameters) {
     lp::LpProblem p(21);
     lp::SolverParams sp;
     lp::ProblemLimits lim;
-    int flag = -1;
-    ASSERT_TRUE(con.run([&] { flag = lp::LEEMOD(data, p, sp, lim); }));
-    EXPECT_EQ(flag, 1);
+    lp::ReadEnd end = lp::ReadEnd::Accepted;
+    ASSERT_TRUE(con.run([&] { end = lp::LEEMOD(data, p, sp, lim); }));
+    EXPECT_EQ(end, lp::ReadEnd::InputError);
     EXPECT_EQ(con.screen(), " \a\n ERROR DE LECTURA EN ARCHIVO DE DATOS : formato LP , línea 3\n");
     // A file that failed leaves no table behind.
     std::string table;
@@ -358,6 +358,39 @@ TEST(ModelFile, LeemodScreenAndParameters) {
     lp::writeNameTable(IU, data);
     IU.close();
     EXPECT_EQ(table, "");
+  }
+}
+
+// The ends of LEEMOD for a file the methods cannot take, each after its
+// message: WrongItem for a column they refuse, InputError for a file without
+// a row (as for a count below 1 in our layouts).
+TEST(ModelFile, LeemodRefusals) {
+  lptest::TempDir dir;
+  write("cota.lp", "Minimize\n z: x + y\nSubject To\n c1: x + y <= 4\nBounds\n y >= 1\nEnd\n");
+  write("filas.mps", "NAME\nROWS\n N OBJ\nCOLUMNS\n X OBJ 1\nENDATA\n");
+  struct Case {
+    const char* file;
+    lp::ReadEnd end;
+    std::string screen;
+  } cases[] = {
+      {"cota.lp", lp::ReadEnd::WrongItem,
+       " \a\n ERROR: la columna y tiene límite inferior 1 distinto de 0\n"},
+      {"filas.mps", lp::ReadEnd::InputError,
+       " Vo. Bo. lectura de archivo MPS :   1 variables ,   0 restricciones\n"
+       "    \n  No. DE RESTRICCIONES MENOR QUE 1\n    \n"},
+  };
+  for (const Case& k : cases) {
+    lptest::ScriptedConsole con;
+    lp::LpProblem p(21);
+    lp::SolverParams sp;
+    lp::ProblemLimits lim;
+    lp::FileName data;
+    data.set(k.file);
+    lp::ReadEnd end = lp::ReadEnd::Accepted;
+    ASSERT_TRUE(con.run([&] { end = lp::LEEMOD(data, p, sp, lim); })) << k.file;
+    EXPECT_EQ(end, k.end) << k.file;
+    EXPECT_EQ(lim.ICONT, 1) << k.file;
+    EXPECT_EQ(con.screen(), k.screen) << k.file;
   }
 }
 

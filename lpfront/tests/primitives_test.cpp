@@ -243,6 +243,9 @@ TEST(Lines, BannerBellBlanks) {
   }
 }
 
+// The end of the typed text at every question: the question writes its line
+// and throws lp::InputEnded (it never ends the run itself); main, like the
+// console's run(), then ends the run with status 1.
 TEST(EndOfInput, EveryQuestionEndsTheRun) {
   struct {
     const char* what;
@@ -263,7 +266,19 @@ TEST(EndOfInput, EveryQuestionEndsTheRun) {
       {"LEENTP", [] { lp::LEENTP("P", 0, 3, 0); }, "", "P"},
       {"PREGTIP", [] { lp::PREGTIP(); }, "", " Tipo de restr.  :    <    =    >   ? "},
   };
+  const std::string stop = "Stop - Program terminated.\n";
   for (auto& k : cases) {
+    {
+      ScriptedConsole con(k.typed);
+      bool thrown = false;
+      try {
+        k.ask();
+      } catch (const lp::InputEnded&) {
+        thrown = true;
+      }
+      EXPECT_TRUE(thrown) << k.what;
+      EXPECT_EQ(con.screen(), k.before + kEnd.substr(0, kEnd.size() - stop.size())) << k.what;
+    }
     ScriptedConsole con(k.typed);
     EXPECT_FALSE(con.run(k.ask)) << k.what;
     EXPECT_TRUE(con.ended()) << k.what;

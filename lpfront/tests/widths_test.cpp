@@ -1,12 +1,11 @@
-// Field widths and decimals of table columns, labels, digit splitting and the
-// block rule of wide tables.
+// Field widths and decimals of table columns, labels and the block rule of
+// wide tables.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "lpfront/numfmt.h"
-#include "lpfront/session.h"
 #include "lpfront/widths.h"
 
 namespace {
@@ -133,52 +132,6 @@ TEST(Widths, ColumnLabels) {
   } cases[] = {{1, "X1 "}, {7, "X7 "}, {9, "X9 "}, {10, "X10"}, {12, "X12"},
                {60, "X60"}, {99, "X99"}, {100, "100"}, {123, "123"}};
   for (const Case& k : cases) EXPECT_EQ(lp::ETIQX(k.j).view(), k.label) << k.j;
-}
-
-struct ScreenCapture {
-  std::string text;
-  ScreenCapture() {
-    lp::scr().toCapture(&text);
-    lp::scr().setCharset(lp::Charset::Utf8);
-  }
-  ~ScreenCapture() { lp::scr().close(); }
-};
-
-TEST(Widths, DigitSplitting) {
-  ScreenCapture s;
-  int h = -1, t = -1, u = -1;
-  lp::DIGIT2(37, t, u);
-  EXPECT_EQ(t, 3);
-  EXPECT_EQ(u, 7);
-  lp::DIGIT2(7, t, u);
-  EXPECT_EQ(t, 0);
-  EXPECT_EQ(u, 7);
-  lp::DIGIT3(123, h, t, u);
-  EXPECT_EQ(h, 1);
-  EXPECT_EQ(t, 2);
-  EXPECT_EQ(u, 3);
-  lp::DIGIT3(45, h, t, u);
-  EXPECT_EQ(h, 0);
-  EXPECT_EQ(t, 4);
-  EXPECT_EQ(u, 5);
-  EXPECT_EQ(s.text, "");
-}
-
-TEST(Widths, NegativeDigitSplittingBeepsAndWorksOnTheMagnitude) {
-  ScreenCapture s;
-  int h = -1, t = -1, u = -1;
-  lp::DIGIT2(-37, t, u);
-  EXPECT_EQ(t, 3);
-  EXPECT_EQ(u, 7);
-  lp::DIGIT3(-123, h, t, u);
-  EXPECT_EQ(h, 1);
-  EXPECT_EQ(t, 2);
-  EXPECT_EQ(u, 3);
-  EXPECT_EQ(s.text,
-            " \a\n"
-            "  número negativo en  DIGIT2 :         -37\n"
-            " \a\n"
-            "  número negativo en  DIGIT3 :        -123\n");
 }
 
 // The blocks a table of the given column widths is cut into.

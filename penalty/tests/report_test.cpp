@@ -27,7 +27,7 @@ class Report : public ::testing::Test {
     con.run([&] {
       lp::LineInput in;
       ASSERT_TRUE(in.openFile("prob.dat"));
-      ASSERT_EQ(lp::LEEDAT(in, p, sp, lim, true), 0);
+      ASSERT_EQ(lp::LEEDAT(in, p, sp, lim, true), lp::ReadEnd::Accepted);
       in.close();
       con.take();
       entered = p;
@@ -100,7 +100,7 @@ TEST_F(Report, DataFileChangedMeanwhile) {
     con.run([&] {
       lp::LineInput in;
       ASSERT_TRUE(in.openFile("prob.dat"));
-      ASSERT_EQ(lp::LEEDAT(in, p, sp, lim, true), 0);
+      ASSERT_EQ(lp::LEEDAT(in, p, sp, lim, true), lp::ReadEnd::Accepted);
       in.close();
       entered = p;
       IU.toCapture(&results);

@@ -40,9 +40,9 @@ struct SolveRun {
     results.set("r.res");
     LineInput in;
     if (!in.openFile(name)) return false;
-    const int err = LEEDAT(in, p, sp, lim, false);
+    const ReadEnd end = LEEDAT(in, p, sp, lim, false);
     entered = p;
-    return err == 0 && lim.ICONT == 1;
+    return end == ReadEnd::Accepted;
   }
   void capture() {
     IU.toCapture(&out);

@@ -48,10 +48,8 @@ void PRESEN() {
   answerLine();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  startConsole();
+// The run after startConsole.
+int runProgram(int argc, char** argv) {
   if (const int status = optionsEndStatus(Tool::Tableau, argc, argv, opts, scr()); status >= 0)
     return status;
   lim = ProblemLimits{};
@@ -59,11 +57,10 @@ int main(int argc, char** argv) {
   args.set(positionalCount(opts, argc), positionalArgv(opts, argv));
   if (args(1).blank()) PRESEN();
   LINBLA(25);
-  ENTDAT(Program::Tableau, args, p, sp, lim, e, IU);
+  const EntryEnd end = ENTDAT(Program::Tableau, args, p, sp, lim, e, IU);
   // n = 0 typed at the keyboard ends the run normally; a count above its
   // limit (data file or menu) ends it as a problem that cannot be solved.
-  if (const int status = entryEndStatus(lim, p.n == 0, e.stop); status >= 0)
-    return finishRun(status);
+  if (const int status = entryExitStatus(end); status >= 0) return finishRun(status);
   applyParamOptions(opts, sp, false);
   session().results = &IU;
   writeNameTable(IU, e.data);
@@ -75,4 +72,15 @@ int main(int argc, char** argv) {
     return finishRun(status);
   const ReportEnd r = INFORM(p, e.entered, rs, sp, lim, e.data, e.results, IU);
   return finishRun(statusAfterReport(r, IU, e.results));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  startConsole();
+  try {
+    return runProgram(argc, argv);
+  } catch (const InputEnded&) {
+    return finishRun(1);  // the console input ended while a question waited
+  }
 }

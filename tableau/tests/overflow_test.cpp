@@ -53,9 +53,9 @@ struct SolveRun {
     results.set("r.res");
     LineInput in;
     if (!in.openFile(name)) return false;
-    const int err = LEEDAT(in, p, sp, lim, false);
+    const ReadEnd end = LEEDAT(in, p, sp, lim, false);
     entered = p;
-    return err == 0 && lim.ICONT == 1;
+    return end == ReadEnd::Accepted;
   }
   // Lists, solves and reports as the program does; results are captured.
   // Returns the exit status.

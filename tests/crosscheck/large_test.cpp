@@ -422,9 +422,10 @@ std::string readBackPlain(const Problem& p, const std::string& text, bool labell
   static lp::ProblemLimits lim;
   q = lp::LpProblem(21);
   lim = lp::ProblemLimits{};
-  const int err = labelled ? lp::LEEDAT_DUAL(in, q, lim) : lp::LEEDAT(in, q, sp, lim, false);
+  const lp::ReadEnd end =
+      labelled ? lp::LEEDAT_DUAL(in, q, lim) : lp::LEEDAT(in, q, sp, lim, false);
   lp::scr().close();
-  if (err != 0 || lim.ICONT != 1) return "the file is not read: " + screen;
+  if (end != lp::ReadEnd::Accepted) return "the file is not read: " + screen;
   if (q.n != p.n || q.m != p.m) return "n or m read wrong";
   std::ostringstream bad;
   bad.precision(17);

@@ -10,9 +10,9 @@ bool exampleRecord(const std::string& dataFile, lp::PlotRecord& rec) {
   static lp::LpProblem p(21);
   lp::SolverParams sp;
   lp::ProblemLimits lim;
-  const int err = lp::LEEDAT(in, p, sp, lim, false);
+  const lp::ReadEnd end = lp::LEEDAT(in, p, sp, lim, false);
   in.close();
-  if (err != 0 || lim.ICONT == 0 || p.n != 2) return false;
+  if (end != lp::ReadEnd::Accepted || p.n != 2) return false;
   lp::startPlot(rec, p);
   // tableau_simplex at IRP 3: x2 enters first (reduced cost -5) and X4
   // leaves, then x1 enters and X5 leaves.

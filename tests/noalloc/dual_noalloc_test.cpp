@@ -51,7 +51,7 @@ Counted solveCounted(const std::string& name, const Choice& ch) {
   e.results.set(noalloc::kResults);
   FileName sixth;
   sixth.set(ch.sixth);
-  k.read = noalloc::readCase(name, lim, [](LineInput& in) { return LEEDAT_DUAL(in, p, lim); });
+  k.read = noalloc::readCase(name, [](LineInput& in) { return LEEDAT_DUAL(in, p, lim); });
   if (!k.read) return k;
   sp.dual.partial = ch.partial;
   sp.dual.each = ch.each;

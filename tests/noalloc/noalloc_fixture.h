@@ -66,15 +66,15 @@ struct Counted {
 };
 
 // Reads the data file `name` of the current folder with read(in), the
-// program's reader returning its error code (LEEDAT, LEEDAT_DUAL).  True
-// when the file opened and was read without error within the limits.
+// program's reader (LEEDAT, LEEDAT_DUAL).  True when the file opened and the
+// reader accepted it.
 template <class Read>
-bool readCase(const std::string& name, const lp::ProblemLimits& lim, Read&& read) {
+bool readCase(const std::string& name, Read&& read) {
   lp::LineInput in;
   if (!in.openFile(name.c_str())) return false;
-  const int err = read(in);
+  const lp::ReadEnd end = read(in);
   in.close();
-  return err == 0 && lim.ICONT != 0;
+  return end == lp::ReadEnd::Accepted;
 }
 
 // Opens kResults as the run's results file IU, UTF-8.
@@ -103,8 +103,7 @@ inline void expectCounterCounts() {
 }
 
 // The run's console for the counted part: the screen goes to screen.txt in
-// the current folder, UTF-8; an end of the run (stopRun) throws
-// lptest::RunEnded out of the session's exit hook.  Undone at the end.
+// the current folder, UTF-8.  Undone at the end.
 class FileConsole {
  public:
   FileConsole() {
@@ -113,7 +112,6 @@ class FileConsole {
     ok_ = s.screen.openFile("screen.txt");
     s.screen.setCharset(lp::Charset::Utf8);
     s.results = nullptr;
-    s.exitHook = &FileConsole::hook;
   }
   FileConsole(const FileConsole&) = delete;
   FileConsole& operator=(const FileConsole&) = delete;
@@ -124,7 +122,6 @@ class FileConsole {
     s.screen.setFreeFormBlanks(false);
     s.keyboard.close();
     s.results = nullptr;
-    s.exitHook = nullptr;
   }
   bool ok() const { return ok_; }
   // What the screen got so far.
@@ -134,21 +131,20 @@ class FileConsole {
   }
 
  private:
-  static void hook(int status) { throw lptest::RunEnded{status}; }
   bool ok_ = false;
 };
 
-// Runs run() with the allocations counted (an end of the run inside it is a
-// failure), then closes the results file IU and keeps the counts, the
+// Runs run() with the allocations counted (an end of the console input
+// inside it is a failure), then closes the results file IU and keeps the counts, the
 // results file and the screen in k.
 template <class Run>
 void countRun(Counted& k, FileConsole& con, lp::Channel& IU, Run&& run) {
   noalloc::start();
   try {
     run();
-  } catch (const lptest::RunEnded& e) {
+  } catch (const lp::InputEnded&) {
     noalloc::stop();
-    ADD_FAILURE() << "the run ended with status " << e.status;
+    ADD_FAILURE() << "the console input ended";
   }
   noalloc::stop();
   k.allocations = noalloc::allocations();

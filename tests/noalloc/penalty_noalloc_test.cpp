@@ -39,7 +39,7 @@ Counted solveCounted(const std::string& name, int irp, int priority = -1) {
   FileName data, results;
   data.set(name);
   results.set(noalloc::kResults);
-  k.read = noalloc::readCase(name, lim, [](LineInput& in) { return LEEDAT(in, p, sp, lim, true); });
+  k.read = noalloc::readCase(name, [](LineInput& in) { return LEEDAT(in, p, sp, lim, true); });
   if (!k.read) return k;
   if (irp >= 0) sp.IRP = irp;
   if (priority >= 0) sp.IP_R_CA = priority;

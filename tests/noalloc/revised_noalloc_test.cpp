@@ -38,7 +38,7 @@ Counted solveCounted(const std::string& name, int irp) {
   FileName data, results;
   data.set(name);
   results.set(noalloc::kResults);
-  k.read = noalloc::readCase(name, lim, [](LineInput& in) { return LEEDAT(in, p, sp, lim, false); });
+  k.read = noalloc::readCase(name, [](LineInput& in) { return LEEDAT(in, p, sp, lim, false); });
   if (!k.read) return k;
   if (irp >= 0) sp.IRP = irp;
   noalloc::openResults(IU);
