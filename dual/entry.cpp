@@ -280,6 +280,7 @@ void paramLines(Channel& IU, const SolverParams& sp) {
   IU.ff(" ");
   IU.put("  EPS0                         =").put(fmtFixedApart(sp.EPS0, 16, 12, false)).end();
   IU.free().t(" número máximo de iteraciones :").i(sp.NMIT);
+  methodLines(IU, sp);
   IU.ff(" ");
 }
 

@@ -124,17 +124,23 @@ void LISDAT(Channel& IU, LpProblem& p, const SolverParams& sp, const ProblemLimi
       IU.plain("    ");
       IU.put("  EPS0                         =").put(fmtFixedApart(sp.EPS0, 16, 12, false)).end();
       IU.free().t(" número máximo de iteraciones :").i(sp.NMIT);
+      methodLines(IU, sp);
       break;
     case ListingVariant::Revised:
       IU.ff("  X >= 0 ");
       IU.plain("    ");
       IU.put("  EPS0                          = ").put(fmtFixed(sp.EPS0, 16, 12)).end();
       IU.free().t(" número máximo de iteraciones :").i(sp.NMIT);
+      methodLines(IU, sp);
       break;
     case ListingVariant::Dual:
       IU.ff("  X ≥ 0 ");
       break;
   }
+}
+
+void methodLines(Channel& IU, const SolverParams& sp) {
+  if (sp.rule == PivotRule::Bland) IU.plain(" regla de Bland");
 }
 
 }  // namespace lp

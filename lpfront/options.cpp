@@ -280,7 +280,6 @@ OptStatus parseOptions(Tool tool, int argc, char** argv, Options& o, Channel& s)
 
 std::string_view unavailableOption(const Options& o) {
   if (o.sensitivity) return "--sensibilidad";
-  if (o.bland) return "--bland";
   if (o.fractions) return "--fracciones";
   if (!o.graphic.empty()) return "--grafico";
   return "";
@@ -309,6 +308,7 @@ void applyParamOptions(const Options& o, SolverParams& sp, bool penalty) {
   if (o.hasNMIT) sp.NMIT = o.NMIT;
   if (o.hasIRP) sp.IRP = o.IRP;
   if (penalty && o.hasPriority) sp.IP_R_CA = o.IP_R_CA;
+  if (o.bland) sp.rule = PivotRule::Bland;
 }
 
 }  // namespace lp

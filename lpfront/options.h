@@ -77,7 +77,7 @@ std::string_view unavailableOption(const Options& o);
 void refuseUnavailable(std::string_view name, Channel& screen);
 
 // Puts the parameter options into sp (IP_R_CA only for the penalty program:
-// the caller passes penalty).
+// the caller passes penalty), and Bland's rule into sp.rule.
 void applyParamOptions(const Options& o, SolverParams& sp, bool penalty);
 
 // argv from the first positional argument on, as the positional reader

@@ -93,6 +93,9 @@ enum class ListingVariant {
 // forwarding to the screen) keeps it.
 void LISDAT(Channel& IU, LpProblem& p, const SolverParams& sp, const ProblemLimits& lim,
             ListingVariant variant = ListingVariant::Plain);
+// The lines after the parameters that tell how the method was changed by an
+// option: " regla de Bland" under Bland's rule; nothing by default.
+void methodLines(Channel& IU, const SolverParams& sp);
 // dual: the dual program's variant of the listing.
 inline void LISDAT(Channel& IU, LpProblem& p, const SolverParams& sp, const ProblemLimits& lim,
                    bool dual) {
