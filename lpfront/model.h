@@ -103,6 +103,8 @@ struct RunStateOf {
   int JE = 0;     // column of the last entering variable chosen
   int rowNoEntering = 0;  // dual method: the leaving row that had no entering
                           // column (the problem has no feasible solution), 0 none
+  ColumnsOf<T> DIR;       // the extreme direction of an unbounded optimum, as
+                          // the report shows it (columns 1..NS)
 };
 
 using RunState = RunStateOf<double>;

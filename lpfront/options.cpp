@@ -281,7 +281,6 @@ OptStatus parseOptions(Tool tool, int argc, char** argv, Options& o, Channel& s)
 std::string_view unavailableOption(const Options& o) {
   if (o.sensitivity) return "--sensibilidad";
   if (o.fractions) return "--fracciones";
-  if (!o.graphic.empty()) return "--grafico";
   return "";
 }
 

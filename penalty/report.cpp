@@ -57,6 +57,7 @@ ReportEnd RESPEN(const LpProblem& p, const LpProblem& entered, RunState& rs,
       d(JE) = 1.0;
       for (int i = 1; i <= m; ++i) d(rs.IB(i)) = -T(i, JE);
     }
+    rs.DIR = d;
     const bool another = rs.ISTAT == Istat::Alternative && IDIR == 0;
     if (another &&
         !otherOptimum(T, rs.IB, m, NS, rs.JE, rs.JE, R, IR2, RatioOrder::TimesQOverP, x2))

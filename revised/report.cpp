@@ -71,6 +71,7 @@ ReportEnd reportRevised(LpProblem& p, RevisedRun& run, const LpProblem& entered,
       d(JE) = 1.0;
       for (int i = 1; i <= m; ++i) d(rs.IB(i)) = -T(i, m + 2);
     }
+    rs.DIR = d;
     if (rs.ISTAT == Istat::Alternative && UNB == 0 &&
         !otherOptimum(T, rs.IB, m, NS, JE, m + 2, m + 1, r2, RatioOrder::TimesT, x2))
       return ReportEnd::Overflow;

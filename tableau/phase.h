@@ -5,6 +5,8 @@
 #pragma once
 
 #include "lpfront/model.h"
+#include "tableau/basic_path.h"
+#include "tableau/scalar.h"
 
 namespace lp {
 
@@ -79,8 +81,6 @@ class PhaseTrace {
   virtual void columnFormed(const Scene<T>&) {}
   // Row r leaves: its basic column jl goes (the basis already changed).
   virtual void leaving(const Scene<T>&, int /*r*/, int /*jl*/) {}
-  // A pivot is made: the basis holds a new basic solution.
-  virtual void pivoted(const Scene<T>&) {}
   // The phase made NMIT pivots without ending.
   virtual void iterationLimit() {}
   // End of phase one: the artificial variable of row i (column jart) left
@@ -89,6 +89,21 @@ class PhaseTrace {
   // End of phase one: row i was redundant and is gone; the last row mOld
   // took its place when i < mOld (the scene shows the rows that remain).
   virtual void redundantRow(const Scene<T>&, int /*i*/, int /*mOld*/) {}
+
+  // The path of basic solutions of a two-variable problem, when one is
+  // being drawn: visit adds (x1, x2) of the scene's basic solution, x_j =
+  // table(KB(j), NC + 1) for a basic column j, 0 otherwise.  At the start
+  // of a phase a point equal to the last one (where the phase before ended)
+  // is not added again.
+  BasicPath* path = nullptr;
+  void visit(const Scene<T>& s, bool phaseStart) {
+    if (path == nullptr) return;
+    double x[3] = {0.0, 0.0, 0.0};
+    for (int j = 1; j <= 2 && j <= s.NC; ++j)
+      if (s.rs.KB(j) > 0) x[j] = toDouble(s.table(s.rs.KB(j), s.NC + 1));
+    if (phaseStart && path->endsAt(x[1], x[2])) return;
+    path->add(x[1], x[2]);
+  }
 };
 
 // Runs up to NMIT iterations: each one starts at trace.iteration, asks the
@@ -102,13 +117,14 @@ class PhaseTrace {
 template <class T, class Method>
 PhaseEnd iterate(Method& method, PhaseTrace<T>& trace, int NMIT, int& ITER) {
   ITER = 0;
+  trace.visit(method.scene(), true);
   for (int K = 1; K <= NMIT; ++K) {
     trace.iteration(method.scene(), K);
     const Step s = method.step(trace);
     if (s.stop) return s.end;
     if (!method.pivot(s)) return PhaseEnd::Overflow;
     ++ITER;
-    trace.pivoted(method.scene());
+    trace.visit(method.scene(), false);
   }
   return PhaseEnd::IterationLimit;
 }

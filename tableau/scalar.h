@@ -53,6 +53,8 @@ bool underTol(const T& x, const Tol& t) {
 
 // Whether a computed value is still a number (an exact fraction always is).
 inline bool finiteValue(double x) { return std::isfinite(x); }
+// The nearest double (the picture, the checks of an answer).
+inline double toDouble(double x) { return x; }
 template <class T>
 bool finiteValue(const T&) {
   return true;

@@ -56,6 +56,7 @@ ReportEnd INFORM(LpProblem& p, const LpProblem& entered, RunState& rs, const Sol
       d(rs.JE) = 1.0;
       for (int i = 1; i <= m; ++i) d(rs.IB(i)) = -T(i, rs.JE);
     }
+    rs.DIR = d;
     const bool another = ISTAT == Istat::Alternative && IDIR == 0;
     if (another &&
         !otherOptimum(T, rs.IB, m, NS, rs.JE, rs.JE, R, IR2, RatioOrder::TimesQOverP, x2))

@@ -1,0 +1,37 @@
+// dual_simplex as a program: its steps of the common run (limits file
+// SDPARAM.DAT, lines 79 characters wide and free-form blank lines, its
+// title screen, ENTDUA, the listing with the parameter lines, the dual
+// simplex method with its refusals, RESDUA with the sixth argument).
+#pragma once
+
+#include "dual/dual.h"
+#include "lpfront/lpfront.h"
+#include "tableau/program.h"
+
+namespace lp {
+
+class DualProgram : public SolverProgram {
+ public:
+  DualProgram() : SolverProgram(Tool::Dual) {}
+  LpProblem& problem() override { return p_; }
+  LpProblem& entered() override { return e_.entered; }
+  RunState& state() override { return rs_; }
+  FileName& dataName() override { return e_.data; }
+  FileName& resultsName() override { return e_.results; }
+  DualEntry& entry() { return e_; }
+
+ protected:
+  void setUp() override;
+  void title() override;
+  EntryEnd enter() override;
+  void listing() override;
+  SolveEnd solve(BasicPath* path) override;
+  ReportEnd report() override;
+
+ private:
+  LpProblem p_{21};
+  RunState rs_;
+  DualEntry e_;
+};
+
+}  // namespace lp

@@ -1,0 +1,89 @@
+// The run of a solver program, the same for the four methods: the options,
+// the limits file, the title screen, the data entry, the data listing, the
+// solve and the final report, then the picture of a two-variable problem
+// when it was asked for.  Each program derives its own SolverProgram and
+// fills in the steps that are its own; its main is
+//
+//   int main(int argc, char** argv) { return lp::runMain(program, argc, argv); }
+//
+// with one program object of static storage.  Tests, benchmarks and fuzz
+// targets drive the same object: they fill the problem and the parameters
+// and call solveAndReport(), exactly what the program runs after its data
+// listing.
+#pragma once
+
+#include "lpfront/lpfront.h"
+#include "tableau/grafico.h"
+#include "tableau/phase.h"
+#include "tableau/report_parts.h"
+
+namespace lp {
+
+class SolverProgram {
+ public:
+  virtual ~SolverProgram() = default;
+  SolverProgram(const SolverProgram&) = delete;
+  SolverProgram& operator=(const SolverProgram&) = delete;
+
+  // The whole run after startConsole, up to finishRun; returns the exit
+  // status.  The console input ending while a question waits propagates
+  // as InputEnded (runMain catches it).
+  int run(int argc, char** argv);
+
+  // The solve and the report of the problem in problem() as the data entry
+  // left it (c as entered), with the listing already written into IU: the
+  // problem made ready (prepareSolve), solve(), report(), and the picture
+  // when opts.graphic names a file.  Returns the exit status of the run
+  // (finishRun not called).
+  int solveAndReport();
+
+  // The run's storage, fixed-size, for the whole run.
+  Options opts;
+  Args args;
+  ProblemLimits lim;
+  SolverParams sp;
+  Channel IU;
+
+  // The problem the method works on, the problem as entered (for the
+  // report), the run's basis bookkeeping, and the names of the files.
+  virtual LpProblem& problem() = 0;
+  virtual LpProblem& entered() = 0;
+  virtual RunState& state() = 0;
+  virtual FileName& dataName() = 0;
+  virtual FileName& resultsName() = 0;
+
+ protected:
+  explicit SolverProgram(Tool tool) : tool_(tool) {}
+
+  // The steps that are each program's own.
+  // Its limits (defaults, the limits file) and screen settings.
+  virtual void setUp() = 0;
+  // The title screen, waiting for Enter (no data file on the command line).
+  virtual void title() = 0;
+  // The data entry: the problem, its parameters, the open results file.
+  virtual EntryEnd enter() = 0;
+  // The lines that open the results file: the name table, the data
+  // listing, the parameter lines.
+  virtual void listing() = 0;
+  // The method on problem() (c negated for a maximisation), its trace
+  // writing into IU; the points it visits go into path when not null.
+  virtual SolveEnd solve(BasicPath* path) = 0;
+  // The final report into IU, which it closes; the screen lines after it.
+  virtual ReportEnd report() = 0;
+
+ private:
+  // --grafico: the refusal of a problem that has not two variables; the
+  // outcome of the run into the record and the SVG file written.  Both
+  // return the exit status, -1 to go on.
+  int refusePlot();
+  int writePlot(SolveEnd solved, int status);
+
+  Tool tool_;
+  PlotRecord plot_;
+};
+
+// main of a solver program: startConsole, program.run, and the end of the
+// console input turned into the end of the run with status 1.
+int runMain(SolverProgram& program, int argc, char** argv);
+
+}  // namespace lp

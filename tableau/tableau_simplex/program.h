@@ -1,0 +1,34 @@
+// tableau_simplex as a program: its steps of the common run (limits file
+// PLPARAM.DAT, its title screen, ENTDAT, the listing, the two phases on the
+// tableau, INFORM).
+#pragma once
+
+#include "lpfront/lpfront.h"
+#include "tableau/program.h"
+
+namespace lp {
+
+class TableauProgram : public SolverProgram {
+ public:
+  TableauProgram() : SolverProgram(Tool::Tableau) {}
+  LpProblem& problem() override { return p_; }
+  LpProblem& entered() override { return e_.entered; }
+  RunState& state() override { return rs_; }
+  FileName& dataName() override { return e_.data; }
+  FileName& resultsName() override { return e_.results; }
+
+ protected:
+  void setUp() override;
+  void title() override;
+  EntryEnd enter() override;
+  void listing() override;
+  SolveEnd solve(BasicPath* path) override;
+  ReportEnd report() override;
+
+ private:
+  LpProblem p_{21};
+  RunState rs_;
+  Entry e_;
+};
+
+}  // namespace lp
