@@ -77,6 +77,7 @@ ReportEnd RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const Probl
     IU.free().t("                 Ai x              holgura").t("        bi       v.h.     costo red.");
     blankLine(IU);
     if (!constraintLines(IU, e.entered, rs, T, O, kDualReport)) return ReportEnd::Overflow;
+    sensitivityIfAsked(IU, sp, e.entered, rs, m);
     blankLine(IU);
     blankLine(IU);
     IU.free().t(" número de iteraciones  :").i(rs.ITER);

@@ -18,7 +18,10 @@ int entryExitStatus(EntryEnd end) {
 void prepareSolve(LpProblem& p, RunState& rs) {
   if (p.IMIN == 0)
     for (int j = 1; j <= p.n; ++j) p.c(j) = -p.c(j);
-  for (int i = 1; i <= p.m; ++i) rs.IB(i) = 0;
+  for (int i = 1; i <= p.m; ++i) {
+    rs.IB(i) = 0;
+    rs.ROW(i) = i;
+  }
   for (int j = 1; j <= p.n; ++j) rs.KB(j) = 0;
 }
 

@@ -15,7 +15,8 @@ namespace lp {
 int entryExitStatus(EntryEnd end);
 
 // The problem as the solvers take it: c negated for a maximisation (IMIN =
-// 0), and no basic column yet (IB(1..m) and KB(1..n) cleared).
+// 0), no basic column yet (IB(1..m) and KB(1..n) cleared), every row the
+// row as entered (ROW(i) = i).
 void prepareSolve(LpProblem& p, RunState& rs);
 
 }  // namespace lp

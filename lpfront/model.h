@@ -59,6 +59,7 @@ enum class PivotRule { Dantzig, Bland };
 struct SolverParams {
   double EPS0 = kEps0Default;           // zero tolerance
   PivotRule rule = PivotRule::Dantzig;  // how the pivots are chosen
+  bool sensitivity = false;             // the sensitivity section after an optimum
   int NMIT = 0;                         // iteration limit per phase
   int IRP = 0;                          // report detail 0..3
   int IP_R_CA = 1;                      // penalty program: 0 absolute, 1 relative priority
@@ -89,7 +90,9 @@ template <class T>
 struct RunStateOf {
   RowIVec IB;    // basic column of each row (0 none)
   IVec KB;       // row of each basic column (0 nonbasic)
-  RowIVec ISLK;  // slack or surplus column of each row (0 for "=")
+  RowIVec ISLK;  // slack or surplus column of each row as entered (0 for "=")
+  RowIVec ROW;   // the row as entered that each row of the table is (rows
+                 // deleted as redundant are gone from it)
   int NS = 0;    // n + slack/surplus columns
   int NT = 0;    // NS + artificial columns
   ColumnsOf<T> XSOL;  // values of all columns at the end of a phase

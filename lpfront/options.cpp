@@ -279,7 +279,6 @@ OptStatus parseOptions(Tool tool, int argc, char** argv, Options& o, Channel& s)
 }
 
 std::string_view unavailableOption(const Options& o) {
-  if (o.sensitivity) return "--sensibilidad";
   if (o.fractions) return "--fracciones";
   return "";
 }
@@ -308,6 +307,7 @@ void applyParamOptions(const Options& o, SolverParams& sp, bool penalty) {
   if (o.hasIRP) sp.IRP = o.IRP;
   if (penalty && o.hasPriority) sp.IP_R_CA = o.IP_R_CA;
   if (o.bland) sp.rule = PivotRule::Bland;
+  if (o.sensitivity) sp.sensitivity = true;
 }
 
 }  // namespace lp

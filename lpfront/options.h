@@ -77,7 +77,8 @@ std::string_view unavailableOption(const Options& o);
 void refuseUnavailable(std::string_view name, Channel& screen);
 
 // Puts the parameter options into sp (IP_R_CA only for the penalty program:
-// the caller passes penalty), and Bland's rule into sp.rule.
+// the caller passes penalty), Bland's rule into sp.rule and the
+// sensitivity section into sp.sensitivity.
 void applyParamOptions(const Options& o, SolverParams& sp, bool penalty);
 
 // argv from the first positional argument on, as the positional reader

@@ -93,6 +93,7 @@ ReportEnd RESPEN(const LpProblem& p, const LpProblem& entered, RunState& rs,
         .t("        bi       v.h.     costo red.");
     IU.blank();
     if (!constraintLines(IU, entered, rs, T, O, kPenaltyReport)) return ReportEnd::Overflow;
+    sensitivityIfAsked(IU, sp, entered, rs, m);
     IU.blank();
 
     if (rs.ISTAT == Istat::Alternative && IDIR == 1) {

@@ -75,6 +75,7 @@ ReviseEnd REVISE(Matrix& A, RevisedTable& T, int& m, RunState& rs, PivotList& ip
     for (int j = 1; j <= NS + 1; ++j) A(I1, j) = A(I2, j);
     rs.IB(I1) = rs.IB(I2);
     rs.KB(rs.IB(I1)) = I1;
+    rs.ROW(I1) = rs.ROW(I2);
     trace.rowMoved(A, I2, I1, NS);
     ++I1;
     --I2;

@@ -103,6 +103,7 @@ ReportEnd reportRevised(LpProblem& p, RevisedRun& run, const LpProblem& entered,
     IU.blank();
     IU.free().t("             Ai x              holgura").t("        bi       v.h.     costo red.");
     if (!constraintLines(IU, entered, rs, A, O, kRevisedReport)) return ReportEnd::Overflow;
+    sensitivityIfAsked(IU, sp, entered, rs, m);
 
     if (rs.ISTAT == Istat::Alternative && UNB == 1) {
       IU.blank();

@@ -26,7 +26,7 @@ struct Cleanup {
 // right-hand side in NS+1): every row whose basic variable is artificial
 // either pivots it out on its largest |T(i, j)|, j <= NS, when that exceeds
 // EPS0 (pivot over rows 1..m, columns 1..NS+1), or is redundant and deleted
-// (the last row takes its place, m decreases).  The trace sees each pivot
+// (the last row takes its place, m decreases; ROW follows).  The trace sees each pivot
 // and each deleted row.
 template <class T>
 Cleanup cleanArtificials(MatrixOf<T>& A, int& m, RunStateOf<T>& rs, const Tol& tol,
@@ -67,6 +67,7 @@ Cleanup cleanArtificials(MatrixOf<T>& A, int& m, RunStateOf<T>& rs, const Tol& t
     const int JART = rs.IB(i);
     rs.IB(i) = rs.IB(m);
     rs.IB(m) = 0;
+    rs.ROW(i) = rs.ROW(m);
     if (rs.IB(i) > 0) rs.KB(rs.IB(i)) = i;
     rs.KB(JART) = 0;
     --m;

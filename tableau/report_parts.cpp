@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "tableau/sensibilidad.h"
+
 namespace lp {
 
 void noSolutionLines(Channel& IU) {
@@ -224,6 +226,13 @@ int statusAfterReport(ReportEnd e, Channel& IU, const FileName& results) {
     closeResults(IU, results);
   }
   return e == ReportEnd::Written ? 0 : 1;
+}
+
+void sensitivityIfAsked(Channel& IU, const SolverParams& sp, const LpProblem& entered,
+                        const RunState& rs, int mFinal) {
+  if (!sp.sensitivity) return;
+  if (rs.ISTAT != Istat::Unique && rs.ISTAT != Istat::Alternative) return;
+  sensitivitySection(IU, entered, rs, mFinal, sp.EPS0);
 }
 
 void phaseIterationLines(Channel& IU, const RunState& rs) {

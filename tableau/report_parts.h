@@ -113,6 +113,11 @@ AnswerCheck checkAnswer(const LpProblem& entered, const RunState& rs, const RVec
 // on the screen; nothing when it holds.  True when it warned.
 bool warnAnswer(Channel& IU, AnswerCheck check);
 
+// With --sensibilidad (sp.sensitivity) and an optimum (ISTAT 1 or 2): the
+// section " ANALISIS DE SENSIBILIDAD" of the final basis, rows 1..mFinal.
+void sensitivityIfAsked(Channel& IU, const SolverParams& sp, const LpProblem& entered,
+                        const RunState& rs, int mFinal);
+
 // " número de iteraciones en la FASE  1  :" ITER1 and the same for phase 2
 // with ITER2.
 void phaseIterationLines(Channel& IU, const RunState& rs);

@@ -374,4 +374,16 @@ void writeSensitivity(Channel& IU, const Sensitivity& s) {
   }
 }
 
+void sensitivitySection(Channel& IU, const LpProblem& entered, const RunState& rs, int mFinal,
+                        double EPS0) {
+  static RowIVec deleted;
+  static FinalBasis fb;
+  static Sensitivity s;
+  for (int i = 1; i <= entered.m; ++i) deleted(i) = 1;
+  for (int i = 1; i <= mFinal; ++i) deleted(rs.ROW(i)) = 0;
+  basisFromTable(entered.n, entered.m, mFinal, rs.IB, rs.ISLK, deleted, fb);
+  computeSensitivity(entered, fb, EPS0, s);
+  writeSensitivity(IU, s);
+}
+
 }  // namespace lp

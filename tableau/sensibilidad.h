@@ -110,4 +110,11 @@ int computeSensitivity(const LpProblem& p, const FinalBasis& fb, double EPS0, Se
 // title and one line saying why there is no analysis.
 void writeSensitivity(Channel& IU, const Sensitivity& s);
 
+// The section of a report with an optimum: the final basis of the method
+// (IB(1..mFinal), ISLK, and the rows as entered that ROW(1..mFinal) no
+// longer holds, deleted as redundant) named in terms of the problem as
+// entered, the analysis computed and written into IU.
+void sensitivitySection(Channel& IU, const LpProblem& entered, const RunState& rs, int mFinal,
+                        double EPS0);
+
 }  // namespace lp

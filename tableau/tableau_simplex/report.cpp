@@ -88,6 +88,7 @@ ReportEnd INFORM(LpProblem& p, const LpProblem& entered, RunState& rs, const Sol
     // One line per constraint as entered.
     IU.free().t("             Ai x             holgura").t("        bi       v.h.     costo red.");
     if (!constraintLines(IU, entered, rs, T, O, kTableauReport)) return ReportEnd::Overflow;
+    sensitivityIfAsked(IU, sp, entered, rs, m);
 
     if (ISTAT == Istat::Alternative && IDIR == 1) {
       IU.blank();
