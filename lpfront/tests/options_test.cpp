@@ -81,7 +81,7 @@ TEST(Options, LaterFeaturesAreParsedIntoTheRecord) {
   EXPECT_TRUE(r.o.bland);
   EXPECT_TRUE(r.o.fractions);
   EXPECT_EQ(r.o.graphic, "p.svg");
-  EXPECT_EQ(lp::unavailableOption(r.o), "--sensibilidad");
+  EXPECT_EQ(lp::unavailableOption(r.o), "--fracciones");
   EXPECT_EQ(lp::unavailableOption(Options{}), "");
 }
 
