@@ -49,7 +49,7 @@ std::string_view formatName(Format f) {
 ModelFormat modelOf(Format f) { return f == Format::Mps ? ModelFormat::Mps : ModelFormat::Lp; }
 
 // The problem is read into fixed storage, as in the programs.
-LpProblem p(21);
+LpProblem p(kLdt);
 SolverParams sp;
 ProblemLimits lim;
 ModelNames names;

@@ -89,13 +89,12 @@ void refuseIdentity(Channel& IU);
 
 // ------------------------------------------------------------ the driver
 
-// What the data entry of the dual program produced.
-struct DualEntry {
-  FileName data;     // the data file the report reads back
-  FileName read;     // the data file read, when the problem came from one
-  FileName proposal; // the results file name proposed
-  FileName results;  // the results file name
-  LpProblem entered{kMaxLdt};  // the problem as entered, for the report
+// What the data entry of the dual program produced: the data file named in
+// the report (data), the results file, the problem as entered, and
+// besides them
+struct DualEntry : Entry {
+  FileName read;      // the data file read, when the problem came from one
+  FileName proposal;  // the results file name proposed
 };
 
 // The parameter lines after the data listing in the results file: EPS0

@@ -6,7 +6,7 @@ namespace lp {
 void DualProgram::setUp() {
   scr().setFreeFormBlanks(true);
   lim = ProblemLimits{};
-  lim.LINW = 79;
+  lim.LINW = kWideLinw;
   readLimits("SDPARAM.DAT", lim, 3);
 }
 

@@ -12,15 +12,8 @@ namespace lp {
 
 class DualProgram : public SolverProgram {
  public:
-  DualProgram() : SolverProgram(Tool::Dual) {}
-  LpProblem& problem() override { return p_; }
-  LpProblem& entered() override { return e_.entered; }
-  RunState& state() override { return rs_; }
-  FileName& dataName() override { return e_.data; }
-  FileName& resultsName() override { return e_.results; }
+  DualProgram() : SolverProgram(Tool::Dual, p_, rs_, e_) {}
   DualEntry& entry() { return e_; }
-
- protected:
   void setUp() override;
   void title() override;
   EntryEnd enter() override;
@@ -29,7 +22,7 @@ class DualProgram : public SolverProgram {
   ReportEnd report() override;
 
  private:
-  LpProblem p_{21};
+  LpProblem p_{kLdt};
   RunState rs_;
   DualEntry e_;
 };

@@ -8,6 +8,8 @@
 
 #include <cassert>
 
+#include "lpfront/constants.h"
+
 namespace lp {
 
 template <class T, int N>
@@ -34,16 +36,12 @@ class Vec1 {
   T v_[N] = {};
 };
 
-// Largest row dimension (LDT) any program uses, and the number of columns.
-inline constexpr int kMaxLdt = 22;
-inline constexpr int kCols = 61;
-
 // A column-major table of entries of type T (the numbers the methods run
 // in: doubles, or exact fractions), at most kMaxLdt rows by kCols columns.
 template <class T>
 class MatrixOf {
  public:
-  explicit MatrixOf(int ldt = 21) : ldt_(ldt) {}
+  explicit MatrixOf(int ldt = kLdt) : ldt_(ldt) {}
 
   int ldt() const { return ldt_; }
 

@@ -9,7 +9,6 @@
 
 namespace lp {
 
-inline constexpr int kMaxRows = 20;  // constraint rows the arrays hold
 inline constexpr int kMaxVars = 60;  // structural columns the arrays hold
 
 // Constraint type codes.
@@ -33,7 +32,7 @@ using RowsOf = Vec1<T, kMaxLdt>;
 // 22 in the penalty program.
 template <class T>
 struct ProblemOf {
-  explicit ProblemOf(int ldt = 21) : A(ldt) {}
+  explicit ProblemOf(int ldt = kLdt) : A(ldt) {}
   int n = 0;
   int m = 0;
   int IMIN = 1;  // 1 minimise, 0 maximise

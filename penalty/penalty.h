@@ -21,9 +21,6 @@
 
 namespace lp {
 
-// Row dimension of the matrix in this program: 20 constraints, two cost rows.
-inline constexpr int kPenaltyLdt = 22;
-
 // Labels of the two cost rows: before the reduced costs are formed, and in
 // every later print.
 inline constexpr std::string_view kCostLabelInit = " c ";

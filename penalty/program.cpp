@@ -5,7 +5,7 @@ namespace lp {
 
 void PenaltyProgram::setUp() {
   lim = ProblemLimits{};
-  lim.LINW = 79;
+  lim.LINW = kWideLinw;
   readLimits("PNPARAM.DAT", lim, 4);
 }
 

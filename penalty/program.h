@@ -12,14 +12,7 @@ namespace lp {
 
 class PenaltyProgram : public SolverProgram {
  public:
-  PenaltyProgram() : SolverProgram(Tool::Penalty) {}
-  LpProblem& problem() override { return p_; }
-  LpProblem& entered() override { return e_.entered; }
-  RunState& state() override { return rs_; }
-  FileName& dataName() override { return e_.data; }
-  FileName& resultsName() override { return e_.results; }
-
- protected:
+  PenaltyProgram() : SolverProgram(Tool::Penalty, p_, rs_, e_) {}
   void setUp() override;
   void title() override;
   EntryEnd enter() override;

@@ -11,15 +11,8 @@ namespace lp {
 
 class RevisedProgram : public SolverProgram {
  public:
-  RevisedProgram() : SolverProgram(Tool::Revised) {}
-  LpProblem& problem() override { return p_; }
-  LpProblem& entered() override { return e_.entered; }
-  RunState& state() override { return run_.rs; }
-  FileName& dataName() override { return e_.data; }
-  FileName& resultsName() override { return e_.results; }
+  RevisedProgram() : SolverProgram(Tool::Revised, p_, run_.rs, e_) {}
   RevisedRun& revisedRun() { return run_; }
-
- protected:
   void setUp() override;
   void title() override;
   EntryEnd enter() override;
@@ -28,7 +21,7 @@ class RevisedProgram : public SolverProgram {
   ReportEnd report() override;
 
  private:
-  LpProblem p_{21};
+  LpProblem p_{kLdt};
   RevisedRun run_;
   Entry e_;
 };

@@ -25,7 +25,7 @@
 
 namespace lp {
 
-// The revised table: LDT (21) rows, of which columns 1..MMAX+2 are used.
+// The revised table: kLdt rows, of which columns 1..MMAX+2 are used.
 using RevisedTable = Matrix;
 
 // The nonbasic columns of the last pricing pass and their reduced costs.
@@ -41,7 +41,7 @@ using PivotList = Vec1<int, kMaxRows>;
 
 // The solver data of one run, owned by the driver.
 struct RevisedRun {
-  RevisedTable T{21};
+  RevisedTable T{kLdt};
   PricingLists pr;
   PivotList ipvt;
   RunState rs;

@@ -46,16 +46,14 @@ class SolverProgram {
 
   // The problem the method works on, the problem as entered (for the
   // report), the run's basis bookkeeping, and the names of the files.
-  virtual LpProblem& problem() = 0;
-  virtual LpProblem& entered() = 0;
-  virtual RunState& state() = 0;
-  virtual FileName& dataName() = 0;
-  virtual FileName& resultsName() = 0;
+  LpProblem& problem() { return p_; }
+  LpProblem& entered() { return e_.entered; }
+  RunState& state() { return rs_; }
+  FileName& dataName() { return e_.data; }
+  FileName& resultsName() { return e_.results; }
 
- protected:
-  explicit SolverProgram(Tool tool) : tool_(tool) {}
-
-  // The steps that are each program's own.
+  // The steps that are each program's own (public for the tests, which
+  // drive them one by one).
   // Its limits (defaults, the limits file) and screen settings.
   virtual void setUp() = 0;
   // The title screen, waiting for Enter (no data file on the command line).
@@ -71,6 +69,11 @@ class SolverProgram {
   // The final report into IU, which it closes; the screen lines after it.
   virtual ReportEnd report() = 0;
 
+ protected:
+  // p, rs and e are the derived program's own storage.
+  SolverProgram(Tool tool, LpProblem& p, RunState& rs, Entry& e)
+      : tool_(tool), p_(p), rs_(rs), e_(e) {}
+
  private:
   // --grafico: the refusal of a problem that has not two variables; the
   // outcome of the run into the record and the SVG file written.  Both
@@ -79,6 +82,9 @@ class SolverProgram {
   int writePlot(SolveEnd solved, int status);
 
   Tool tool_;
+  LpProblem& p_;
+  RunState& rs_;
+  Entry& e_;
   PlotRecord plot_;
 };
 

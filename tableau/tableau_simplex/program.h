@@ -10,14 +10,7 @@ namespace lp {
 
 class TableauProgram : public SolverProgram {
  public:
-  TableauProgram() : SolverProgram(Tool::Tableau) {}
-  LpProblem& problem() override { return p_; }
-  LpProblem& entered() override { return e_.entered; }
-  RunState& state() override { return rs_; }
-  FileName& dataName() override { return e_.data; }
-  FileName& resultsName() override { return e_.results; }
-
- protected:
+  TableauProgram() : SolverProgram(Tool::Tableau, p_, rs_, e_) {}
   void setUp() override;
   void title() override;
   EntryEnd enter() override;
@@ -26,7 +19,7 @@ class TableauProgram : public SolverProgram {
   ReportEnd report() override;
 
  private:
-  LpProblem p_{21};
+  LpProblem p_{kLdt};
   RunState rs_;
   Entry e_;
 };
