@@ -185,6 +185,19 @@ TEST_F(RevisedRunTest, ReviseDeletingEveryRowLeavesAnEmptyBasis) {
   EXPECT_EQ(run.rs.JE, 2);
 }
 
+TEST(Overflow, TheTablePivotIsFinishedFirst) {
+  // Row 1 divided by 1e-300: 1e10 / 1e-300 overflows; row 2 is still updated.
+  RevisedTable T(21);
+  T(1, 1) = 1e10;
+  T(1, 2) = 1.0;
+  T(1, 3) = 1e-300;
+  T(2, 1) = 1.0;
+  T(2, 2) = 1.0;
+  T(2, 3) = 0.0;
+  EXPECT_FALSE(tablePivot(T, 1, 1));
+  EXPECT_EQ(T(2, 2), 1.0);  // row 2 updated all the same
+}
+
 class RevisedReportTest : public RevisedRunTest {
  protected:
   int report(const char* dataName) {

@@ -91,6 +91,35 @@ TEST(Pivot, BasicColumnsAreSkipped) {
   }
 }
 
+// A value that is no longer a finite number: the step says so (false), and
+// finishes its work first.
+TEST(Overflow, InTheReducedCostsIsReported) {
+  // cB(1) = 1e300 times T(1, 2) = 1e10.
+  Matrix T(21);
+  RowIVec IB;
+  IB(1) = 1;
+  T(1, 1) = 1.0;
+  T(1, 2) = 1e10;
+  T(2, 1) = 1e300;
+  T(2, 2) = 1.0;
+  EXPECT_FALSE(reducedCosts(T, 1, 2, 2, IB));
+}
+
+TEST(Overflow, ThePivotIsFinishedAndReported) {
+  // The pivot row divided by 1e-300: 1e10 / 1e-300 overflows.
+  Matrix T(21);
+  IVec KB;
+  T(1, 1) = 1e-300;
+  T(1, 2) = 1e10;
+  T(2, 1) = 1.0;
+  T(2, 2) = 1.0;
+  KB(1) = 1;
+  EXPECT_FALSE(pivot(T, 1, 1, 2, 2, KB));
+  // The pivot column was still made the unit vector.
+  EXPECT_EQ(T(1, 1), 1.0);
+  EXPECT_EQ(T(2, 1), 0.0);
+}
+
 // min -x1 - x2, x1 <= 1, x2 <= 1: two pivots to the optimum.
 struct TwoPivots {
   Matrix T;
