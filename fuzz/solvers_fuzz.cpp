@@ -1,30 +1,23 @@
 // Every solver on whatever the data file readers accept.
 //
 // The input is a data file, optionally preceded by a limits file and a line
-// "%%" that ends it.  The plain layout goes through LEEDAT to the tableau
-// two-phase method and its report, to the revised method and its report
-// and, read again with the IP_R_CA line, to the penalty method and its
-// report; the problem it holds is also written in the labelled layout and
-// solved by the dual method.  The input read as a labelled file goes to the
-// dual method directly.  Each run follows its program's main from the
-// listing of the data on, with the screen and the results file in memory
-// and the data file, which the reports read back, in a temporary file.
+// "%%" that ends it.  The plain layout goes through LEEDAT to tableau_simplex,
+// revised_simplex and, read again with the IP_R_CA line, penalty_simplex;
+// the problem it holds is also written in the labelled layout and solved by
+// dual_simplex.  The input read as a labelled file goes to dual_simplex
+// directly.  Each run drives the program's own object (tests/
+// solver_programs.h) from the listing of the data on, as its main does,
+// with the screen and the results file in memory.
 //
 // Any crash, sanitizer report, hang, or a non-finite number on the screen
 // or in a results file fails.
 #include <cstdlib>
 #include <limits>
+#include <memory>
 
-#include "dual/dual.h"
 #include "fuzz/harness.h"
 #include "lpfront/lpfront.h"
-#include "revised/revised.h"
-#include "tableau/tableau_simplex/phases.h"
-#include "tableau/tableau_simplex/report.h"
-#include "tableau/tableau.h"
-#ifdef LPS_FUZZ_PENALTY
-#include "penalty/penalty.h"
-#endif
+#include "tests/solver_programs.h"
 
 namespace {
 
@@ -39,20 +32,13 @@ std::string results;  // the results file of the current run
 char dataPath[21];    // the data file the reports read back
 char labelPath[21];   // the same problem in the labelled layout
 
-// What a run needs, as static storage (as the programs keep it).
-LpProblem p(22);
-SolverParams sp;
-ProblemLimits lim;
-RunState rs;
-RevisedRun run;
-Channel IU;
-LpProblem entered(22);  // the problem as entered, for the report
+using lptest::Solver;
+
 LineInput in;
 
 // A new run: neutral session, nothing written yet.
 void startRun(std::string_view keys = "") {
   fz::resetSession(&screen, keys);
-  IU.close();
   results.clear();
 }
 
@@ -68,7 +54,8 @@ void checkRun(const char* what) {
 }
 
 // The limits of a program: its defaults, then the limits file if any.
-void startLimits(std::string_view limitsText, bool hasLimits, int linw, int lines) {
+void startLimits(ProblemLimits& lim, std::string_view limitsText, bool hasLimits, int linw,
+                 int lines) {
   lim = ProblemLimits{};
   lim.LINW = linw;
   if (hasLimits) {
@@ -79,7 +66,7 @@ void startLimits(std::string_view limitsText, bool hasLimits, int linw, int line
 }
 
 // The results file in memory; it is the session's results file.
-void openResultsCapture(bool freeBlanks) {
+void openResultsCapture(Channel& IU, bool freeBlanks) {
   IU.close();
   results.clear();
   IU.toCapture(&results);
@@ -88,16 +75,10 @@ void openResultsCapture(bool freeBlanks) {
   session().results = &IU;
 }
 
-FileName name(const char* s) {
-  FileName f;
-  f.set(s);
-  return f;
-}
-
 // LPS_FUZZ_POISON=1 fills the problem's storage with NaN before it is read,
 // so that a solver using an entry nobody wrote shows it in its report (the
 // programs themselves start from zeroed storage).
-void freshProblem(int ldt) {
+void freshProblem(LpProblem& p, int ldt) {
   p = LpProblem(ldt);
   static const bool poison = std::getenv("LPS_FUZZ_POISON") != nullptr;
   if (!poison) return;
@@ -109,13 +90,14 @@ void freshProblem(int ldt) {
   for (int i = 1; i <= kMaxLdt; ++i) p.b(i) = nan;
 }
 
-void capIterations() {
+void capIterations(SolverParams& sp) {
   if (sp.NMIT > kMaxIterations) sp.NMIT = kMaxIterations;
 }
 
 // Reads the plain layout into p; true when the problem was accepted.
-bool readPlain(std::string_view text, bool penalty) {
-  freshProblem(penalty ? 22 : 21);
+bool readPlain(std::string_view text, LpProblem& p, SolverParams& sp, ProblemLimits& lim,
+               bool penalty) {
+  freshProblem(p, penalty ? kPenaltyLdt : kLdt);
   sp = SolverParams{};
   in.fromText(text);
   ReadEnd end = ReadEnd::InputError;
@@ -124,92 +106,48 @@ bool readPlain(std::string_view text, bool penalty) {
   return returned && end == ReadEnd::Accepted;
 }
 
-void negateForMax() {
-  if (p.IMIN == 0)
-    for (int j = 1; j <= p.n; ++j) p.c(j) = -p.c(j);
-  for (int i = 1; i <= p.m; ++i) rs.IB(i) = 0;
-  for (int j = 1; j <= p.n; ++j) rs.KB(j) = 0;
-}
-
-void runTableau(std::string_view text, std::string_view limitsText, bool hasLimits) {
-  startRun();
-  startLimits(limitsText, hasLimits, 75, 4);
-  if (!readPlain(text, false)) return;
-  capIterations();
-  rs = RunState{};
+// The rest of a run as the program's main makes it: the listing, the solve
+// and the report, the results file in memory.
+void listSolveAndReport(SolverProgram& prog, const char* what, bool freeBlanks) {
   fz::guarded([&] {
-    openResultsCapture(false);
-    entered = p;
-    LISDAT(IU, p, sp, lim);
-    negateForMax();
-    TableauTrace trace(IU, sp, lim);
-    if (statusAfterSolve(solveTwoPhase(p, sp, lim, rs, trace), IU, name("fz.res")) >= 0) return;
-    statusAfterReport(INFORM(p, entered, rs, sp, lim, name(dataPath), name("fz.res"), IU), IU,
-                      name("fz.res"));
+    openResultsCapture(prog.IU, freeBlanks);
+    prog.listing();
+    prog.solveAndReport();
   });
-  IU.close();
-  checkRun("tableau_simplex");
+  prog.IU.close();
+  checkRun(what);
 }
 
-void runRevised(std::string_view text, std::string_view limitsText, bool hasLimits) {
+// tableau_simplex, revised_simplex or penalty_simplex on the plain layout.
+void runPlain(Solver s, std::string_view text, std::string_view limitsText, bool hasLimits) {
   startRun();
-  startLimits(limitsText, hasLimits, 75, 4);
-  if (!readPlain(text, false)) return;
-  capIterations();
-  run = RevisedRun{};
-  fz::guarded([&] {
-    openResultsCapture(false);
-    entered = p;
-    LISDAT(IU, p, sp, lim, ListingVariant::Revised);
-    if (p.IMIN == 0)
-      for (int j = 1; j <= p.n; ++j) p.c(j) = -p.c(j);
-    for (int i = 1; i <= p.m; ++i) run.rs.IB(i) = 0;
-    for (int j = 1; j <= p.n; ++j) run.rs.KB(j) = 0;
-    RevisedTrace trace(IU, sp, lim, run.pr);
-    if (statusAfterSolve(solveRevised(p, run, sp, lim, trace), IU, name("fz.res")) >= 0) return;
-    statusAfterReport(reportRevised(p, run, entered, sp, lim, name(dataPath), name("fz.res"), IU),
-                      IU, name("fz.res"));
-  });
-  IU.close();
-  checkRun("revised_simplex");
+  std::unique_ptr<SolverProgram> prog = lptest::makeProgram(s);
+  const bool penalty = s == Solver::Penalty;
+  startLimits(prog->lim, limitsText, hasLimits, penalty ? kWideLinw : 75, 4);
+  if (!readPlain(text, prog->problem(), prog->sp, prog->lim, penalty)) return;
+  capIterations(prog->sp);
+  prog->entered() = prog->problem();
+  prog->dataName().set(dataPath);
+  prog->resultsName().set("fz.res");
+  listSolveAndReport(*prog, lptest::programName(s), false);
 }
 
-#ifdef LPS_FUZZ_PENALTY
-void runPenalty(std::string_view text, std::string_view limitsText, bool hasLimits) {
-  startRun();
-  startLimits(limitsText, hasLimits, 79, 4);
-  if (!readPlain(text, true)) return;
-  capIterations();
-  rs = RunState{};
-  fz::guarded([&] {
-    openResultsCapture(false);
-    entered = p;
-    PNCABE(IU, sp);
-    LISDAT(IU, p, sp, lim);
-    negateForMax();
-    PenaltyTrace trace(IU, sp, lim);
-    if (statusAfterSolve(SOLPEN(p, sp, lim, rs, trace), IU, name("fz.res")) >= 0) return;
-    statusAfterReport(RESPEN(p, entered, rs, sp, lim, name(dataPath), name("fz.res"), IU), IU,
-                      name("fz.res"));
-  });
-  IU.close();
-  checkRun("penalty_simplex");
-}
-#endif
-
-// The dual program from its data file on: reader, its parameters (EPS0 and
-// NMIT given, the report indicators from flags), listing, method, report.
+// dual_simplex from its data file on: reader, its parameters (EPS0 and
+// NMIT given, the report indicators and the sixth argument from flags),
+// listing, method, report.
 void runDual(const char* path, std::string_view text, std::string_view limitsText,
              bool hasLimits, double eps, int nmit, unsigned flags) {
   char keys[8] = {(flags & 8u) ? 'S' : 'N', '\n', 'N', '\n', 'N', '\n', 'N', '\n'};
   startRun(std::string_view(keys, sizeof keys));
   scr().setFreeFormBlanks(true);
-  startLimits(limitsText, hasLimits, 79, 3);
-  freshProblem(21);
-  sp = SolverParams{};
+  auto prog = std::make_unique<DualProgram>();
+  LpProblem& p = prog->problem();
+  SolverParams& sp = prog->sp;
+  startLimits(prog->lim, limitsText, hasLimits, kWideLinw, 3);
+  freshProblem(p, kLdt);
   in.fromText(text);
   ReadEnd end = ReadEnd::InputError;
-  bool returned = fz::guarded([&] { end = LEEDAT_DUAL(in, p, lim); });
+  bool returned = fz::guarded([&] { end = LEEDAT_DUAL(in, p, prog->lim); });
   in.close();
   if (!returned || end != ReadEnd::Accepted) {
     checkRun("dual_simplex reader");
@@ -219,37 +157,25 @@ void runDual(const char* path, std::string_view text, std::string_view limitsTex
   sp.dual.each = sp.dual.partial == 1 && (flags & 2u) ? 1 : 0;
   sp.EPS0 = eps;
   sp.NMIT = nmit > 0 ? nmit : 3 * p.m;
-  capIterations();
-  rs = RunState{};
-  static DualEntry entry;
-  entry = DualEntry{};
-  entry.data.set(path);
-  entry.read.set(path);
-  entry.results.set("fz.res");
-  entry.entered = p;
-  const FileName finalArg = name((flags & 4u) ? "S" : "");
-  fz::guarded([&] {
-    openResultsCapture(true);
-    LISDAT(IU, p, sp, lim, ListingVariant::Dual);
-    IU.ff(" ");
-    IU.put("  EPS0                         =").put(fmtFixed(sp.EPS0, 16, 12)).end();
-    IU.free().t(" número máximo de iteraciones :").i(sp.NMIT);
-    IU.ff(" ");
-    negateForMax();
-    DualTrace trace(IU, sp, lim);
-    if (statusAfterSolve(solveEnd(SIMDUA(p, rs, sp, lim, IU, trace)), IU, entry.results) >= 0)
-      return;
-    statusAfterReport(RESDUA(p, rs, sp, lim, entry, finalArg, IU), IU, entry.results);
-  });
-  IU.close();
-  checkRun("dual_simplex");
+  capIterations(sp);
+  char arg0[] = "dual_simplex", no[] = "N", yes[] = "S", blank[] = "";
+  char* argv[] = {arg0, arg0, no, no, yes, yes, (flags & 4u) ? yes : blank};
+  prog->args.set(7, argv);
+  prog->entry().data.set(path);
+  prog->entry().read.set(path);
+  prog->entry().results.set("fz.res");
+  prog->entered() = p;
+  listSolveAndReport(*prog, "dual_simplex", true);
 }
 
 // The problem LEEDAT accepts from text, written in the labelled layout.
 bool labelledCopy(std::string_view text, std::string& out, double& eps, int& nmit) {
   startRun();
+  static LpProblem p;
+  static SolverParams sp;
+  static ProblemLimits lim;
   lim = ProblemLimits{};
-  if (!readPlain(text, false)) return false;
+  if (!readPlain(text, p, sp, lim, false)) return false;
   eps = sp.EPS0;
   nmit = sp.NMIT;
   out.clear();
@@ -291,14 +217,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   flags ^= flags >> 16;
 
   fz::writeFile(dataPath, text);
-  runTableau(text, limitsText, hasLimits);
-  runRevised(text, limitsText, hasLimits);
-#ifdef LPS_FUZZ_PENALTY
-  // LPS_FUZZ_NO_PENALTY=1 leaves the penalty program out (while a fault of
-  // its own is open).
-  static const bool noPenalty = std::getenv("LPS_FUZZ_NO_PENALTY") != nullptr;
-  if (!noPenalty) runPenalty(text, limitsText, hasLimits);
-#endif
+  runPlain(Solver::Tableau, text, limitsText, hasLimits);
+  runPlain(Solver::Revised, text, limitsText, hasLimits);
+  runPlain(Solver::Penalty, text, limitsText, hasLimits);
   static std::string labelled;
   double eps = 0.0;
   int nmit = 0;
