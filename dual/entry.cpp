@@ -233,11 +233,7 @@ EntryEnd ENTDUA(const Args& args, LpProblem& p, SolverParams& sp, ProblemLimits&
   Channel& s = scr();
   e.read.setBlank();
   lim.ICONT = 1;
-  if (lim.NMAX > kMaxVars) {
-    PITIDO();
-    s.ff(" dimension insuficiente de arreglo FILA ");
-    return EntryEnd::LimitExceeded;
-  }
+  if (!rowBufferFits(lim)) return EntryEnd::LimitExceeded;
   e.data = args(1);
   bool fromFile = !e.data.blank();
   bool bannerNext = false;

@@ -290,16 +290,19 @@ Channel::OpenResult openResults(Channel& IU, const FileName& name, const FileNam
   return r;
 }
 
+bool rowBufferFits(const ProblemLimits& lim) {
+  if (lim.NMAX <= kMaxVars) return true;
+  PITIDO();
+  scr().ff(" dimension insuficiente de arreglo FILA ");
+  return false;
+}
+
 EntryEnd ENTDAT(Program prog, const Args& args, LpProblem& p, SolverParams& sp,
                 ProblemLimits& lim, Entry& e, Channel& IU) {
   const EntryVariant& v = variantOf(prog);
   Channel& s = scr();
   lim.ICONT = 1;
-  if (lim.NMAX > kMaxVars) {
-    PITIDO();
-    s.ff(" dimension insuficiente de arreglo FILA ");
-    return EntryEnd::LimitExceeded;
-  }
+  if (!rowBufferFits(lim)) return EntryEnd::LimitExceeded;
   e.data = args(1);
   bool askChoice = e.data.blank();
   bool banner = false;      // the last name typed could not be opened

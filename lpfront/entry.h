@@ -52,6 +52,11 @@ struct Entry {
   LpProblem entered{kMaxLdt};
 };
 
+// Whether NMAX from the limits file fits the row buffer the dialogue reads
+// a constraint row into (FILA); when not, the bell and " dimension
+// insuficiente de arreglo FILA " on the screen.
+bool rowBufferFits(const ProblemLimits& lim);
+
 // ENTDAT: the data entry of the tableau, revised and penalty programs.  On
 // Ready (lim.ICONT = 1) the problem and parameters are filled and IU is the
 // open results file (forwarded to the screen for "CON").
