@@ -4,6 +4,7 @@
 // environment: see harness.h.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -28,13 +29,22 @@ constexpr int kPlainCount = 150;
 constexpr int kDualCount = 120;
 constexpr int kRichCount = 60;  // problems run at the higher report levels
 
+bool hasOption(const RunOptions& o, const std::string& name) {
+  return std::find(o.options.begin(), o.options.end(), name) != o.options.end();
+}
+
 // Solves problems 0..total-1 of the plain or the dual set with `prog` and
-// with glpsol and compares; `options(k)` says how problem k is run.
+// with glpsol and compares; `options(k)` says how problem k is run.  Under
+// Bland's rule (--bland) the method cannot cycle: an iteration limit of the
+// dual method is a fault like any other answer that differs from glpsol's,
+// and every results file must name the rule.
 void crossCheck(const Program& prog, bool dualSet, int total, RunOptions (*options)(int)) {
   if (prog.exe.empty()) GTEST_SKIP() << prog.name << " is not built (or CROSSCHECK_ variable names no program)";
   std::string glpsol = glpsolPath();
   if (glpsol.empty()) GTEST_SKIP() << "glpsol not found: install glpk-utils (scripts/setup.sh does)";
-  Scratch scratch(prog.name);
+  const bool bland = hasOption(options(0), "--bland");
+  const std::string label = prog.name + (bland ? " --bland" : "");
+  Scratch scratch(prog.name + (bland ? "-bland" : ""));
   ASSERT_TRUE(scratch.ok());
 
   int failures = 0, reruns = 0, cycles = 0, others = 0;
@@ -46,7 +56,9 @@ void crossCheck(const Program& prog, bool dualSet, int total, RunOptions (*optio
     RunOptions opt = options(k);
     Solved s = solveWith(prog, p, dir, opt);
     std::vector<std::string> faults = s.faults;
-    if (faults.empty() && prog.dual && s.parsed.outcome == Outcome::Limit && dualMethod(p, 500) == Outcome::Limit) {
+    if (faults.empty() && bland && !s.parsed.bland) faults.push_back("the results file does not name Bland's rule");
+    if (faults.empty() && !bland && prog.dual && s.parsed.outcome == Outcome::Limit &&
+        dualMethod(p, 500) == Outcome::Limit) {
       // The dual method itself cycles here (no rule against it): 500 pivots
       // of the model end nowhere either. Not a fault of the program.
       ++cycles;
@@ -62,7 +74,7 @@ void crossCheck(const Program& prog, bool dualSet, int total, RunOptions (*optio
                     << "\n  files in " << dir << "\n  again: " << regenerate(p);
     scratch.done(dir, failed);
   }
-  std::cout << "[ crosscheck ] " << prog.name << ": " << total << " problems, " << seen[Outcome::Optimal]
+  std::cout << "[ crosscheck ] " << label << ": " << total << " problems, " << seen[Outcome::Optimal]
             << " optimal (" << others << " with other optima), " << seen[Outcome::Infeasible] << " infeasible, "
             << seen[Outcome::Unbounded] << " unbounded";
   if (prog.dual) std::cout << ", " << reruns << " solved again with NMIT 500, " << cycles << " cycling";
@@ -96,8 +108,15 @@ RunOptions richDualReport(int k) {
   return o;
 }
 
-void crossCheck(const Program& prog, bool dualSet) {
-  crossCheck(prog, dualSet, count(dualSet ? kDualCount : kPlainCount), plainReport);
+// Bland's rule on the problems of the level-0 runs.
+RunOptions blandReport(int k) {
+  RunOptions o = plainReport(k);
+  o.options = {"--bland"};
+  return o;
+}
+
+void crossCheck(const Program& prog, bool dualSet, RunOptions (*options)(int) = plainReport) {
+  crossCheck(prog, dualSet, count(dualSet ? kDualCount : kPlainCount), options);
 }
 
 TEST(CrossCheck, TableauSimplexAgreesWithGlpsol) { crossCheck(tableau(), false); }
@@ -105,6 +124,14 @@ TEST(CrossCheck, RevisedSimplexAgreesWithGlpsol) { crossCheck(revised(), false);
 TEST(CrossCheck, PenaltySimplexAbsolutePriorityAgreesWithGlpsol) { crossCheck(penalty(0), false); }
 TEST(CrossCheck, PenaltySimplexRelativePriorityAgreesWithGlpsol) { crossCheck(penalty(1), false); }
 TEST(CrossCheck, DualSimplexAgreesWithGlpsol) { crossCheck(dual(), true); }
+
+// Bland's rule reaches the outcome and z of glpsol, and so of the default
+// rule, on the same problems.
+TEST(CrossCheckBland, TableauSimplexAgreesWithGlpsol) { crossCheck(tableau(), false, blandReport); }
+TEST(CrossCheckBland, RevisedSimplexAgreesWithGlpsol) { crossCheck(revised(), false, blandReport); }
+TEST(CrossCheckBland, PenaltySimplexAbsolutePriorityAgreesWithGlpsol) { crossCheck(penalty(0), false, blandReport); }
+TEST(CrossCheckBland, PenaltySimplexRelativePriorityAgreesWithGlpsol) { crossCheck(penalty(1), false, blandReport); }
+TEST(CrossCheckBland, DualSimplexAgreesWithGlpsol) { crossCheck(dual(), true, blandReport); }
 
 TEST(CrossCheck, TableauSimplexAtHigherReportLevels) { crossCheck(tableau(), false, count(kRichCount), richPlainReport); }
 TEST(CrossCheck, RevisedSimplexAtHigherReportLevels) { crossCheck(revised(), false, count(kRichCount), richPlainReport); }

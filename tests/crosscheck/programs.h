@@ -41,6 +41,9 @@ struct RunOptions {
   // dual_simplex).
   int LINW = 0;
   int IUNIT = 0;
+  // Command-line options put before the data file ("--bland"), in every
+  // run of the program, also through an LP file.
+  std::vector<std::string> options;
 };
 
 std::string describe(const RunOptions& o);

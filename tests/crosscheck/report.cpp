@@ -158,6 +158,7 @@ Parsed parseResults(const std::string& text) {
     if (optimalAt < 0 && (startsWith(trimLeft(s), "SOLUCION OPTIMA") || contains(s, "NUMERO INFINITO DE SOLUCIONES")))
       optimalAt = static_cast<int>(i);
     if (contains(s, "NUMERO INFINITO DE SOLUCIONES")) p.alternative = true;
+    if (s == " regla de Bland") p.bland = true;
   }
   int kinds = (infeasibleAt >= 0) + (unboundedAt >= 0) + (optimalAt >= 0);
   int at = -1;

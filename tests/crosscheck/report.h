@@ -26,6 +26,7 @@ struct Parsed {
   // next line by " (ERRORES DE REDONDEO); REVISE LA ESCALA DE LOS DATOS O
   // EPS0".
   bool warning = false;
+  bool bland = false;  // the line " regla de Bland" (the run used Bland's rule)
 };
 
 // Whether a text (a results file or a screen) holds the rounding warning.
