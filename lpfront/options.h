@@ -31,7 +31,7 @@ struct Options {
   int NMIT = 0;
   bool hasPriority = false;
   int IP_R_CA = 1;
-  // Options whose features are wired later: parsed here already.
+  // The post-optimal and method options.
   bool sensitivity = false;  // --sensibilidad
   bool bland = false;        // --bland
   bool fractions = false;    // --fracciones
