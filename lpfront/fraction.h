@@ -4,9 +4,10 @@
 // a data value stands for, and the texts of a fraction in a report.
 //
 // A data value becomes the fraction of the shortest decimal that reads back
-// as the same double: "0.1" is 1/10, "2.5e-3" is 1/400.  For every value
-// written with up to 15 significant digits that decimal is the text as
-// written.
+// as the same double (correctly rounded, or by the data file's own reader
+// LEENUM, which is not always): "0.1" is 1/10, "2.5e-3" is 1/400.  For every
+// value written with up to 15 significant digits that decimal is the text
+// as written.
 //
 // Fractions allocate their digits: they are used only in the runs that asked
 // for them.

@@ -69,6 +69,7 @@ std::string describe(const RunOptions& o) {
   std::string s = "detail " + std::to_string(o.detail);
   if (o.LINW) s += ", LINW " + std::to_string(o.LINW);
   if (o.IUNIT) s += ", IUNIT " + std::to_string(o.IUNIT);
+  for (const std::string& a : o.options) s += ", " + a;
   return s;
 }
 
@@ -79,6 +80,13 @@ std::string limitsLine(const char* label, int v) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%-20s%20d\n", label, v);
   return buf;
+}
+
+// The options of opt, then the positional arguments.
+std::vector<std::string> withOptions(const RunOptions& opt, std::vector<std::string> positional) {
+  std::vector<std::string> args = opt.options;
+  args.insert(args.end(), positional.begin(), positional.end());
+  return args;
 }
 
 bool writeLimits(const Program& prog, const std::string& dir, const RunOptions& opt) {
@@ -109,13 +117,13 @@ Solved solveWith(const Program& prog, const Problem& p, const std::string& dir, 
       writeFile(dir + "/answers.txt", answers);
       input = dir + "/answers.txt";
     }
-    runOnce(prog, dir, {"data.dat", "N", partial, "S", "S", "S"}, input, "data.res", s);
+    runOnce(prog, dir, withOptions(opt, {"data.dat", "N", partial, "S", "S", "S"}), input, "data.res", s);
     if (s.faults.empty() && s.parsed.outcome == Outcome::Limit) {
       // Its own limit is 3 x m; answer the parameter questions instead:
       // not approved, EPS0 0.000001, NMIT 500.
       writeFile(dir + "/answers.txt", answers + "N\n0.000001\n500\n");
       s.rerun = true;
-      runOnce(prog, dir, {"data.dat", "N", partial, "S", "N", "S"}, dir + "/answers.txt", "data.res", s);
+      runOnce(prog, dir, withOptions(opt, {"data.dat", "N", partial, "S", "N", "S"}), dir + "/answers.txt", "data.res", s);
     }
     return s;
   }
@@ -126,7 +134,7 @@ Solved solveWith(const Program& prog, const Problem& p, const std::string& dir, 
     s.faults.push_back("cannot write the data file in " + dir);
     return s;
   }
-  runOnce(prog, dir, {"data.dat", "res.res"}, "", "res.res", s);
+  runOnce(prog, dir, withOptions(opt, {"data.dat", "res.res"}), "", "res.res", s);
   return s;
 }
 

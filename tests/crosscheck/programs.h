@@ -41,6 +41,9 @@ struct RunOptions {
   // dual_simplex).
   int LINW = 0;
   int IUNIT = 0;
+  // Command-line options in front of the positional arguments (e.g.
+  // "--fracciones").
+  std::vector<std::string> options;
 };
 
 std::string describe(const RunOptions& o);
