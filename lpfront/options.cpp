@@ -59,7 +59,7 @@ constexpr OptionRow kOptions[] = {
     {Opt::Bland, {"--bland", nullptr, nullptr}, nullptr, kSolvers,
      "regla de Bland: entra y sale el menor índice posible"},
     {Opt::Fractions, {"--fracciones", nullptr, nullptr}, nullptr, kTableau | kPenalty | kDual,
-     "aritmética exacta: todo número como fracción p/q"},
+     "aritmética exacta, todo número como p/q (sin EPS0)"},
     {Opt::Graphic, {"--grafico", nullptr, nullptr}, "FICHERO.svg", kSolvers,
      "dibujo SVG de un problema de dos variables"},
 };
