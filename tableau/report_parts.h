@@ -7,7 +7,9 @@
 //
 // Each report keeps its own order of steps and its own blank lines; what
 // differs between the programs in the lines themselves is a ReportLayout
-// and a PrintStyle.  Nothing here allocates.  A step that computes a value
+// and a PrintStyle.  The steps with numbers are written once for doubles
+// and for exact fractions (--fracciones, every number printed as p/q);
+// nothing allocates in doubles.  A step that computes a value
 // no longer a finite number returns false before it prints that value: the
 // report stops there and the run ends (the program writes the overflow
 // message).
@@ -40,9 +42,8 @@ struct ReportLayout {
 void noSolutionLines(Channel& IU);
 
 // " POSIBLEMENTE" when the smallest right-hand side T(i, rhs), i = 1..m
-// (searched from 10^6), is at most EPS0 (a basic variable at zero), then
-// " NUMERO INFINITO DE SOLUCIONES".
-// (exact fractions: at most 0).
+// (searched from 10^6), is at most EPS0 (exact fractions: at most 0; a
+// basic variable at zero), then " NUMERO INFINITO DE SOLUCIONES".
 template <class Num>
 void infiniteSolutionsLines(Channel& IU, const MatrixOf<Num>& T, int m, int rhs, double EPS0);
 
