@@ -8,6 +8,9 @@
 // slack columns, NS+1 the right-hand side.  There are no surplus and no
 // artificial columns: every ">=" row is negated into a "<=" row, and an "="
 // row needs a column of A that is a unit vector (+1 or -1).
+//
+// The method, its trace and its report are written once for both number
+// types: doubles, and exact fractions (--fracciones).
 #pragma once
 
 #include <string_view>
@@ -39,17 +42,18 @@ SolveEnd solveEnd(DualEnd e);
 // unless each iteration is on, the last table; always the iteration-limit
 // warning and the two blank lines after the solve.  Tables end their lines
 // with two blanks and keep the empty line after their last block.
-class DualTrace : public PhaseTrace<double> {
+template <class Num = double>
+class DualTrace : public PhaseTrace<Num> {
  public:
   DualTrace(Channel& IU, const SolverParams& sp, const ProblemLimits& lim)
       : IU_(IU), partial_(sp.dual.partial == 1), each_(sp.dual.each == 1), lim_(lim) {}
-  void phaseStart(const Scene<double>& s) override;
-  void iteration(const Scene<double>& s, int K) override;
-  void entering(const Scene<double>& s, int je) override;
-  void leaving(const Scene<double>& s, int r, int jl) override;
+  void phaseStart(const Scene<Num>& s) override;
+  void iteration(const Scene<Num>& s, int K) override;
+  void entering(const Scene<Num>& s, int je) override;
+  void leaving(const Scene<Num>& s, int r, int jl) override;
   void iterationLimit() override;
-  void counts(int n, const RunState& rs);
-  void solveEnd(const Scene<double>& s);
+  void counts(int n, const RunStateOf<Num>& rs);
+  void solveEnd(const Scene<Num>& s);
 
  private:
   Channel& IU_;
@@ -65,7 +69,8 @@ enum class DualBasis { Built, TooLarge, NoIdentity };
 // "<=" row, then for the "=" rows a column of A whose first nonzero entry is
 // exactly 1 or -1 with zeros below it (a -1 negates that row and its b).
 // Sets NS, IB, KB, ISLK and T(i, NS+1) = b(i).  Writes nothing.
-DualBasis BASDUA(LpProblem& p, RunState& rs, const ProblemLimits& lim);
+template <class Num>
+DualBasis BASDUA(ProblemOf<Num>& p, RunStateOf<Num>& rs, const ProblemLimits& lim);
 
 // ITEDUA (iteraciones duales): the dual simplex iterations on T with the
 // basis of BASDUA: reduced costs, dual feasibility check, then up to NMIT
@@ -74,14 +79,16 @@ DualBasis BASDUA(LpProblem& p, RunState& rs, const ProblemLimits& lim);
 // with XSOL(1..NS) and ZOPT; 0 no feasible solution, the row in
 // rowNoEntering, or the iteration limit), ITER and JE.  Returns Solved, or
 // NegativeCosts after writing that refusal and closing IU, or Overflow.
-DualEnd ITEDUA(Matrix& T, int m, RunState& rs, const SolverParams& sp, const ProblemLimits& lim,
-               Channel& IU, DualTrace& trace);
+template <class Num>
+DualEnd ITEDUA(MatrixOf<Num>& T, int m, RunStateOf<Num>& rs, const SolverParams& sp,
+               const ProblemLimits& lim, Channel& IU, DualTrace<Num>& trace);
 
 // SIMDUA (simplex dual): the solve called once by the driver: BASDUA (its
 // refusal written here), the counts, the objective row T(m+1, j) = c(j),
 // ITEDUA, the end of the solve.  c is already negated for a maximisation.
-DualEnd SIMDUA(LpProblem& p, RunState& rs, const SolverParams& sp, const ProblemLimits& lim,
-               Channel& IU, DualTrace& trace);
+template <class Num>
+DualEnd SIMDUA(ProblemOf<Num>& p, RunStateOf<Num>& rs, const SolverParams& sp,
+               const ProblemLimits& lim, Channel& IU, DualTrace<Num>& trace);
 
 // The refusal for a problem without an identity basis: on the screen and in
 // the results file.
@@ -114,8 +121,17 @@ EntryEnd ENTDUA(const Args& args, LpProblem& p, SolverParams& sp, ProblemLimits&
 // RESDUA (resultados duales): the final report: outcome, solution and
 // reduced costs, z and the constraint lines of the problem as entered, the
 // iteration count, the final table on request (the sixth argument finalArg,
-// or the question); closes IU and shows the two file names.
-ReportEnd RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const ProblemLimits& lim,
-                 const DualEntry& e, const FileName& finalArg, Channel& IU);
+// or the question); closes IU and shows the two file names.  entered is the
+// problem as entered (e.entered, or its exact fractions).
+template <class Num>
+ReportEnd RESDUA(const ProblemOf<Num>& p, const ProblemOf<Num>& entered, RunStateOf<Num>& rs,
+                 SolverParams& sp, const ProblemLimits& lim, const DualEntry& e,
+                 const FileName& finalArg, Channel& IU);
+// The same in doubles, the problem as entered e.entered.
+inline ReportEnd RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp,
+                        const ProblemLimits& lim, const DualEntry& e, const FileName& finalArg,
+                        Channel& IU) {
+  return RESDUA(p, e.entered, rs, sp, lim, e, finalArg, IU);
+}
 
 }  // namespace lp

@@ -2,6 +2,8 @@
 // feasibility check and the dual iteration.
 #include "dual/dual.h"
 
+#include "lpfront/fraction.h"
+
 namespace lp {
 namespace {
 
@@ -11,18 +13,21 @@ constexpr std::string_view kStars = "*******************************************
 void blankLine(Channel& ch) { ch.ff(" "); }
 
 // Multiplies row i of T by -1 over columns 1..cols.
-void negateRow(Matrix& T, int i, int cols) {
+template <class Num>
+void negateRow(MatrixOf<Num>& T, int i, int cols) {
   for (int j = 1; j <= cols; ++j) T(i, j) = -T(i, j);
 }
 
 // The tableau with its objective row labelled by code (0 " c ", 2 "-z ").
-void printTab(Channel& IU, const Scene<double>& s, int code, const ProblemLimits& lim) {
+template <class Num>
+void printTab(Channel& IU, const Scene<Num>& s, int code, const ProblemLimits& lim) {
   printTableau(IU, s.table, s.rs.IB, s.m, s.NC, code, kDualStyle, lim);
 }
 
 // The refusal for a negative reduced cost, in the results file (then closed)
 // and on the screen.
-void refuseCosts(Channel& IU, const Scene<double>& s, const ProblemLimits& lim) {
+template <class Num>
+void refuseCosts(Channel& IU, const Scene<Num>& s, const ProblemLimits& lim) {
   static constexpr std::string_view kText1 = " hay COSTOS REDUCIDOS NEGATIVOS  ";
   static constexpr std::string_view kText2 = " , no se puede utilizar el Simplex Dual ";
   blankLine(IU);
@@ -46,16 +51,17 @@ void refuseCosts(Channel& IU, const Scene<double>& s, const ProblemLimits& lim) 
 
 // The dual method for iterate(): rows 1..m, the objective row m+1, columns
 // 1..NS, the right-hand side NS+1.
+template <class Num>
 class DualMethod {
  public:
-  DualMethod(Matrix& T, int m, RunState& rs, const DualRule& rule)
+  DualMethod(MatrixOf<Num>& T, int m, RunStateOf<Num>& rs, const DualRule& rule)
       : T_(T), m_(m), rs_(rs), rule_(rule) {}
 
-  Scene<double> scene() const { return {T_, rs_, m_, rs_.NS}; }
+  Scene<Num> scene() const { return {T_, rs_, m_, rs_.NS}; }
 
-  Step step(PhaseTrace<double>& trace) {
+  Step step(PhaseTrace<Num>& trace) {
     const int R = rs_.NS + 1;
-    double BMIN = 0.0;
+    Num BMIN = Num(0);
     const int r = rule_.leaving(T_, m_, R, rs_.IB, BMIN);
     if (notBelowTol(BMIN, rule_.tol)) return Step::stopWith(PhaseEnd::Optimal);
     const int JL = rs_.IB(r);
@@ -75,9 +81,9 @@ class DualMethod {
   bool pivot(const Step& s) { return lp::pivot(T_, s.r, s.k, m_ + 1, rs_.NS + 1, rs_.KB); }
 
  private:
-  Matrix& T_;
+  MatrixOf<Num>& T_;
   int m_;
-  RunState& rs_;
+  RunStateOf<Num>& rs_;
   const DualRule& rule_;
 };
 
@@ -92,35 +98,42 @@ SolveEnd solveEnd(DualEnd e) {
   }
 }
 
-void DualTrace::phaseStart(const Scene<double>& s) {
+template <class Num>
+void DualTrace<Num>::phaseStart(const Scene<Num>& s) {
   if (!each_) return;
   blankLine(IU_);
   IU_.ff(" Datos iniciales del metodo Simplex Dual");
   printTab(IU_, s, 0, lim_);
 }
 
-void DualTrace::iteration(const Scene<double>& s, int K) {
+template <class Num>
+void DualTrace<Num>::iteration(const Scene<Num>& s, int K) {
   if (!each_) return;
   blankLine(IU_);
   printTablaNo(IU_, K);
   printTab(IU_, s, 2, lim_);
 }
 
-void DualTrace::entering(const Scene<double>&, int je) {
+template <class Num>
+void DualTrace<Num>::entering(const Scene<Num>&, int je) {
   if (each_) printEntering(IU_, je);
 }
 
-void DualTrace::leaving(const Scene<double>&, int r, int jl) {
+template <class Num>
+void DualTrace<Num>::leaving(const Scene<Num>&, int r, int jl) {
   if (each_) printLeaving(IU_, r, jl);
 }
 
-void DualTrace::iterationLimit() { warnIterationLimit(IU_); }
+template <class Num>
+void DualTrace<Num>::iterationLimit() { warnIterationLimit(IU_); }
 
-void DualTrace::counts(int n, const RunState& rs) {
+template <class Num>
+void DualTrace<Num>::counts(int n, const RunStateOf<Num>& rs) {
   if (partial_) printOriginalAndSlackCounts(IU_, n, rs.NS);
 }
 
-void DualTrace::solveEnd(const Scene<double>& s) {
+template <class Num>
+void DualTrace<Num>::solveEnd(const Scene<Num>& s) {
   if (partial_ && !each_) {
     blankLine(IU_);
     IU_.ff(" última tabla  : ");
@@ -147,8 +160,9 @@ void refuseIdentity(Channel& IU) {
   for (int k = 0; k < 3; ++k) blankLine(IU);
 }
 
-DualBasis BASDUA(LpProblem& p, RunState& rs, const ProblemLimits& lim) {
-  Matrix& T = p.A;
+template <class Num>
+DualBasis BASDUA(ProblemOf<Num>& p, RunStateOf<Num>& rs, const ProblemLimits& lim) {
+  MatrixOf<Num>& T = p.A;
   const int m = p.m;
   const int n = p.n;
   rs.NS = n;
@@ -164,8 +178,8 @@ DualBasis BASDUA(LpProblem& p, RunState& rs, const ProblemLimits& lim) {
       rs.NS = rs.NS + 1;
       if (rs.NS > lim.NMAX) return DualBasis::TooLarge;
       const int s = rs.NS;
-      for (int r = 1; r <= m; ++r) T(r, s) = 0.0;
-      T(i, s) = 1.0;
+      for (int r = 1; r <= m; ++r) T(r, s) = Num(0);
+      T(i, s) = Num(1);
       rs.KB(s) = i;
       rs.IB(i) = s;
       rs.ISLK(i) = s;
@@ -181,7 +195,7 @@ DualBasis BASDUA(LpProblem& p, RunState& rs, const ProblemLimits& lim) {
       for (int i = 1; i <= m && r == 0; ++i)
         if (T(i, k) != 0.0) r = i;
       if (r == 0) continue;
-      const double v = T(r, k);
+      const Num v = T(r, k);
       if (v != 1.0 && v != -1.0) continue;
       bool zerosBelow = true;
       for (int i = r + 1; i <= m; ++i)
@@ -201,17 +215,18 @@ DualBasis BASDUA(LpProblem& p, RunState& rs, const ProblemLimits& lim) {
   return DualBasis::Built;
 }
 
-DualEnd ITEDUA(Matrix& T, int m, RunState& rs, const SolverParams& sp, const ProblemLimits& lim,
-               Channel& IU, DualTrace& trace) {
+template <class Num>
+DualEnd ITEDUA(MatrixOf<Num>& T, int m, RunStateOf<Num>& rs, const SolverParams& sp,
+               const ProblemLimits& lim, Channel& IU, DualTrace<Num>& trace) {
   const int NS = rs.NS;
   const int R = NS + 1;  // right-hand side
   const int O = m + 1;   // objective row
-  const DualRule rule{sp.rule, Tol{sp.EPS0, false}};
-  trace.phaseStart(Scene<double>{T, rs, m, NS});
+  const DualRule rule{sp.rule, tolFor<Num>(sp.EPS0)};
+  trace.phaseStart(Scene<Num>{T, rs, m, NS});
   if (!reducedCosts(T, m, O, R, rs.IB)) return DualEnd::Overflow;
   for (int j = 1; j <= NS; ++j) {
     if (belowTol(T(O, j), rule.tol)) {
-      refuseCosts(IU, Scene<double>{T, rs, m, NS}, lim);
+      refuseCosts(IU, Scene<Num>{T, rs, m, NS}, lim);
       return DualEnd::NegativeCosts;
     }
   }
@@ -219,7 +234,7 @@ DualEnd ITEDUA(Matrix& T, int m, RunState& rs, const SolverParams& sp, const Pro
   rs.ISTAT = Istat::NoSolution;
   rs.ITER = 0;
   rs.rowNoEntering = 0;
-  DualMethod method(T, m, rs, rule);
+  DualMethod<Num> method(T, m, rs, rule);
   const PhaseEnd end = iterate(method, trace, sp.NMIT, rs.ITER);
   if (end == PhaseEnd::Overflow) return DualEnd::Overflow;
   if (end == PhaseEnd::Optimal) {
@@ -231,9 +246,10 @@ DualEnd ITEDUA(Matrix& T, int m, RunState& rs, const SolverParams& sp, const Pro
   return DualEnd::Solved;
 }
 
-DualEnd SIMDUA(LpProblem& p, RunState& rs, const SolverParams& sp, const ProblemLimits& lim,
-               Channel& IU, DualTrace& trace) {
-  Matrix& T = p.A;
+template <class Num>
+DualEnd SIMDUA(ProblemOf<Num>& p, RunStateOf<Num>& rs, const SolverParams& sp,
+               const ProblemLimits& lim, Channel& IU, DualTrace<Num>& trace) {
+  MatrixOf<Num>& T = p.A;
   const int m = p.m;
   const int n = p.n;
   const DualBasis basis = BASDUA(p, rs, lim);
@@ -244,11 +260,24 @@ DualEnd SIMDUA(LpProblem& p, RunState& rs, const SolverParams& sp, const Problem
   }
   trace.counts(n, rs);
   const int O = m + 1;
-  for (int j = 1; j <= rs.NS + 1; ++j) T(O, j) = j <= n ? p.c(j) : 0.0;
+  for (int j = 1; j <= rs.NS + 1; ++j) T(O, j) = j <= n ? p.c(j) : Num(0);
   const DualEnd end = ITEDUA(T, m, rs, sp, lim, IU, trace);
   if (end != DualEnd::Solved) return end;
-  trace.solveEnd(Scene<double>{T, rs, m, rs.NS});
+  trace.solveEnd(Scene<Num>{T, rs, m, rs.NS});
   return DualEnd::Solved;
 }
+
+template class DualTrace<double>;
+template class DualTrace<Fraction>;
+template DualBasis BASDUA(LpProblem&, RunState&, const ProblemLimits&);
+template DualBasis BASDUA(ProblemOf<Fraction>&, RunStateOf<Fraction>&, const ProblemLimits&);
+template DualEnd ITEDUA(Matrix&, int, RunState&, const SolverParams&, const ProblemLimits&,
+                        Channel&, DualTrace<double>&);
+template DualEnd ITEDUA(MatrixOf<Fraction>&, int, RunStateOf<Fraction>&, const SolverParams&,
+                        const ProblemLimits&, Channel&, DualTrace<Fraction>&);
+template DualEnd SIMDUA(LpProblem&, RunState&, const SolverParams&, const ProblemLimits&,
+                        Channel&, DualTrace<double>&);
+template DualEnd SIMDUA(ProblemOf<Fraction>&, RunStateOf<Fraction>&, const SolverParams&,
+                        const ProblemLimits&, Channel&, DualTrace<Fraction>&);
 
 }  // namespace lp

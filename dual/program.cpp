@@ -1,6 +1,8 @@
 // dual_simplex's steps of the common run.
 #include "dual/program.h"
 
+#include "tableau/exact_run.h"
+
 namespace lp {
 
 void DualProgram::setUp() {
@@ -23,11 +25,21 @@ void DualProgram::listing() {
 // The method's refusals end the run normally once their lines are in the
 // results file.
 SolveEnd DualProgram::solve(BasicPath* path) {
-  DualTrace trace(IU, sp, lim);
+  DualTrace<double> trace(IU, sp, lim);
   trace.path = path;
   return solveEnd(SIMDUA(p_, rs_, sp, lim, IU, trace));
 }
 
 ReportEnd DualProgram::report() { return RESDUA(p_, rs_, sp, lim, e_, args(6), IU); }
+
+SolveEnd DualProgram::solveExact(ExactRun& x, BasicPath* path) {
+  DualTrace<Fraction> trace(IU, sp, lim);
+  trace.path = path;
+  return solveEnd(SIMDUA(x.p, x.rs, sp, lim, IU, trace));
+}
+
+ReportEnd DualProgram::reportExact(ExactRun& x) {
+  return RESDUA(x.p, x.entered, x.rs, sp, lim, e_, args(6), IU);
+}
 
 }  // namespace lp

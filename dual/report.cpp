@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dual/dual.h"
+#include "lpfront/fraction.h"
 #include "tableau/report_parts.h"
 
 namespace lp {
@@ -38,11 +39,18 @@ AnswerCheck checkDualTable(const Matrix& T, int m, const RunState& rs, double EP
   return AnswerCheck::Holds;
 }
 
+// Exact fractions: the method's tests were exact, nothing rests on EPS0.
+AnswerCheck checkDualTable(const MatrixOf<Fraction>&, int, const RunStateOf<Fraction>&, double) {
+  return AnswerCheck::Holds;
+}
+
 }  // namespace
 
-ReportEnd RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const ProblemLimits& lim,
-                 const DualEntry& e, const FileName& finalArg, Channel& IU) {
-  const Matrix& T = p.A;
+template <class Num>
+ReportEnd RESDUA(const ProblemOf<Num>& p, const ProblemOf<Num>& entered, RunStateOf<Num>& rs,
+                 SolverParams& sp, const ProblemLimits& lim, const DualEntry& e,
+                 const FileName& finalArg, Channel& IU) {
+  const MatrixOf<Num>& T = p.A;
   const int n = p.n;
   const int m = p.m;
   const int O = m + 1;  // objective row
@@ -55,7 +63,7 @@ ReportEnd RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const Probl
   } else {
     blankLine(IU);
     IU.plain(" SOLUCION OPTIMA ");
-    AnswerCheck check = checkAnswer(e.entered, rs, nullptr, nullptr);
+    AnswerCheck check = checkAnswer<Num>(entered, rs, nullptr, nullptr);
     if (check == AnswerCheck::Holds) check = checkDualTable(T, m, rs, sp.EPS0);
     warned = warnAnswer(IU, check);
     // The problem variables.
@@ -67,8 +75,8 @@ ReportEnd RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const Probl
     blankLine(IU);
     // z of the problem as entered, whatever its sense (the method reports
     // an optimum or nothing).
-    double z = 0.0;
-    if (!enteredObjective(e.entered, rs.XSOL, z)) return ReportEnd::Overflow;
+    Num z = Num(0);
+    if (!enteredObjective(entered, rs.XSOL, z)) return ReportEnd::Overflow;
     rs.ZOPT = z;
     objectiveLines(IU, z, false, p.IMIN, kDualStyle);
     blankLine(IU);
@@ -76,8 +84,8 @@ ReportEnd RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const Probl
     // ISLK(i).
     IU.free().t("                 Ai x              holgura").t("        bi       v.h.     costo red.");
     blankLine(IU);
-    if (!constraintLines(IU, e.entered, rs, T, O, kDualReport)) return ReportEnd::Overflow;
-    sensitivityIfAsked(IU, sp, e.entered, rs, m);
+    if (!constraintLines(IU, entered, rs, T, O, kDualReport)) return ReportEnd::Overflow;
+    sensitivityIfAsked(IU, sp, entered, rs, m);
     blankLine(IU);
     blankLine(IU);
     IU.free().t(" número de iteraciones  :").i(rs.ITER);
@@ -104,5 +112,11 @@ ReportEnd RESDUA(const LpProblem& p, RunState& rs, SolverParams& sp, const Probl
   blankLine(s);
   return warned ? ReportEnd::AnswerFails : ReportEnd::Written;
 }
+
+template ReportEnd RESDUA(const LpProblem&, const LpProblem&, RunState&, SolverParams&,
+                          const ProblemLimits&, const DualEntry&, const FileName&, Channel&);
+template ReportEnd RESDUA(const ProblemOf<Fraction>&, const ProblemOf<Fraction>&,
+                          RunStateOf<Fraction>&, SolverParams&, const ProblemLimits&,
+                          const DualEntry&, const FileName&, Channel&);
 
 }  // namespace lp

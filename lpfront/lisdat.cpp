@@ -1,6 +1,9 @@
 // LISDAT (listado de datos): the initial data listing "DATOS INICIALES" that
 // opens the results file: sizes, sense, the table of c, A, type and b in
 // blocks of columns, and the parameters.
+#include <string>
+
+#include "fraction.h"
 #include "numfmt.h"
 #include "output.h"
 #include "widths.h"
@@ -13,6 +16,25 @@ namespace {
 std::string_view typeSymbol(int tipo, bool dual) {
   if (dual) return tipo < 0 ? "≤" : (tipo == 0 ? "=" : "≥");
   return tipo < 0 ? "<=" : (tipo == 0 ? "= " : ">=");
+}
+
+// The length of the longest fraction text of A(i1..i2, j).
+int longestFraction(const Matrix& A, int i1, int i2, int j) {
+  int longest = 0;
+  for (int i = i1; i <= i2; ++i) {
+    const int len = static_cast<int>(fractionText(fromDataValue(A(i, j))).size());
+    if (len > longest) longest = len;
+  }
+  return longest;
+}
+
+// A value of the listing in its field of w columns: fixed with nd decimals,
+// or as the fraction it stands for (exact), right-aligned.
+void putValue(Channel& IU, double x, int w, int nd, bool exact) {
+  if (exact)
+    IU.put(fractionField(fromDataValue(x), w, true));
+  else
+    IU.put(fmtFixed(x, w, nd));
 }
 
 }  // namespace
@@ -46,16 +68,26 @@ void LISDAT(Channel& IU, LpProblem& p, const SolverParams& sp, const ProblemLimi
   for (int j = 1; j <= N; ++j) A(M + 1, j) = p.c(j);
   A(M + 1, N + 1) = 0.0;
 
+  const bool exact = sp.exact;
   IVec W;
   IVec ND;
   for (int j = 1; j <= N; ++j) {
     int nent = 0, ndec = 0;
+    if (exact) {
+      ND(j) = 0;
+      W(j) = lim.NSEP + longestFraction(A, 1, M + 1, j);
+      continue;
+    }
     ANCCOL(A, 1, M + 1, j, j, lim.NDMAX, nent, ndec);
     ND(j) = ndec;
     W(j) = lim.NSEP + nent + ndec + 1;
   }
+  // The right-hand sides: one blank in front of the widest.
   int nentB = 0, ndecB = 0;
-  ANCCOL(A, 1, M, N + 1, N + 1, lim.NDMAX, nentB, ndecB);
+  if (exact)
+    nentB = longestFraction(A, 1, M, N + 1) - 1;
+  else
+    ANCCOL(A, 1, M, N + 1, N + 1, lim.NDMAX, nentB, ndecB);
   const int wB = nentB + ndecB + 2;
 
   bool rhsInside = false;
@@ -76,16 +108,16 @@ void LISDAT(Channel& IU, LpProblem& p, const SolverParams& sp, const ProblemLimi
     IU.put(tail).end();
 
     IU.put("   c:");
-    for (int j = j1; j <= j2; ++j) IU.put(fmtFixed(A(M + 1, j), W(j), ND(j)));
+    for (int j = j1; j <= j2; ++j) putValue(IU, A(M + 1, j), W(j), ND(j), exact);
     IU.end();
     IU.empty();
 
     for (int i = 1; i <= M; ++i) {
       IU.put(" ").put(fmtInt(i, 3)).put(":");
-      for (int j = j1; j <= j2; ++j) IU.put(fmtFixed(A(i, j), W(j), ND(j)));
+      for (int j = j1; j <= j2; ++j) putValue(IU, A(i, j), W(j), ND(j), exact);
       if (last && rhsInside) {
         IU.put("  ").put(typeSymbol(p.TIPO(i), dual)).put(" ");
-        IU.put(fmtFixed(A(i, N + 1), wB, ndecB));
+        putValue(IU, A(i, N + 1), wB, ndecB, exact);
       }
       IU.put(tail).end();
     }
@@ -107,7 +139,8 @@ void LISDAT(Channel& IU, LpProblem& p, const SolverParams& sp, const ProblemLimi
     // The right-hand sides in a block of their own.
     for (int i = 1; i <= M; ++i) {
       IU.put(fmtInt(i, 3)).put(" :  ").put(typeSymbol(p.TIPO(i), dual)).put("  ");
-      IU.put(fmtFixed(A(i, N + 1), wB, ndecB)).put(dual ? " " : "    ").end();
+      putValue(IU, A(i, N + 1), wB, ndecB, exact);
+      IU.put(dual ? " " : "    ").end();
     }
     if (dual) {
       IU.empty();
@@ -141,6 +174,7 @@ void LISDAT(Channel& IU, LpProblem& p, const SolverParams& sp, const ProblemLimi
 
 void methodLines(Channel& IU, const SolverParams& sp) {
   if (sp.rule == PivotRule::Bland) IU.plain(" regla de Bland");
+  if (sp.exact) IU.plain(" aritmética exacta con fracciones (EPS0 no interviene)");
 }
 
 }  // namespace lp

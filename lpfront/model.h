@@ -59,6 +59,7 @@ struct SolverParams {
   double EPS0 = kEps0Default;           // zero tolerance
   PivotRule rule = PivotRule::Dantzig;  // how the pivots are chosen
   bool sensitivity = false;             // the sensitivity section after an optimum
+  bool exact = false;                   // exact fractions (--fracciones): EPS0 plays no part
   int NMIT = 0;                         // iteration limit per phase
   int IRP = 0;                          // report detail 0..3
   int IP_R_CA = 1;                      // penalty program: 0 absolute, 1 relative priority

@@ -59,7 +59,7 @@ constexpr OptionRow kOptions[] = {
     {Opt::Bland, {"--bland", nullptr, nullptr}, nullptr, kSolvers,
      "regla de Bland: entra y sale el menor índice posible"},
     {Opt::Fractions, {"--fracciones", nullptr, nullptr}, nullptr, kTableau | kPenalty | kDual,
-     "aritmética exacta: todo número como fracción p/q"},
+     "aritmética exacta, todo número como p/q (sin EPS0)"},
     {Opt::Graphic, {"--grafico", nullptr, nullptr}, "FICHERO.svg", kSolvers,
      "dibujo SVG de un problema de dos variables"},
 };
@@ -278,25 +278,12 @@ OptStatus parseOptions(Tool tool, int argc, char** argv, Options& o, Channel& s)
   return OptStatus::Run;
 }
 
-std::string_view unavailableOption(const Options& o) {
-  if (o.fractions) return "--fracciones";
-  return "";
-}
-
-void refuseUnavailable(std::string_view name, Channel& s) {
-  refuse(s, std::string(name) + " todavía no disponible");
-}
-
 int optionsEndStatus(Tool tool, int argc, char** argv, Options& o, Channel& s) {
   switch (parseOptions(tool, argc, argv, o, s)) {
     case OptStatus::Help:
     case OptStatus::Version: return 0;
     case OptStatus::Error: return 1;
     case OptStatus::Run: break;
-  }
-  if (std::string_view u = unavailableOption(o); !u.empty()) {
-    refuseUnavailable(u, s);
-    return 1;
   }
   return -1;
 }
@@ -308,6 +295,7 @@ void applyParamOptions(const Options& o, SolverParams& sp, bool penalty) {
   if (penalty && o.hasPriority) sp.IP_R_CA = o.IP_R_CA;
   if (o.bland) sp.rule = PivotRule::Bland;
   if (o.sensitivity) sp.sensitivity = true;
+  if (o.fractions) sp.exact = true;
 }
 
 }  // namespace lp

@@ -31,7 +31,7 @@ struct Options {
   int NMIT = 0;
   bool hasPriority = false;
   int IP_R_CA = 1;
-  // The post-optimal and method options.
+  // Options that change the method or the report.
   bool sensitivity = false;  // --sensibilidad
   bool bland = false;        // --bland
   bool fractions = false;    // --fracciones
@@ -65,20 +65,13 @@ std::string_view suiteVersion();
 void writeUsage(Tool tool, Channel& screen);
 
 // The exit status when the options end the run before anything is read:
-// 0 after the usage or the version, 1 after a bad option or one this build
-// cannot carry out yet (its lines written on `screen`); -1 to go on.
+// 0 after the usage or the version, 1 after a bad option (its lines written
+// on `screen`); -1 to go on.
 int optionsEndStatus(Tool tool, int argc, char** argv, Options& o, Channel& screen);
 
-// The first option given that this build cannot carry out yet ("--bland",
-// ...), or "" when there is none.
-std::string_view unavailableOption(const Options& o);
-
-// Writes " ERROR: opción <name> todavía no disponible" and the hint.
-void refuseUnavailable(std::string_view name, Channel& screen);
-
 // Puts the parameter options into sp (IP_R_CA only for the penalty program:
-// the caller passes penalty), Bland's rule into sp.rule and the
-// sensitivity section into sp.sensitivity.
+// the caller passes penalty), Bland's rule into sp.rule, the sensitivity
+// section into sp.sensitivity and exact fractions into sp.exact.
 void applyParamOptions(const Options& o, SolverParams& sp, bool penalty);
 
 // argv from the first positional argument on, as the positional reader

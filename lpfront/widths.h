@@ -90,11 +90,14 @@ enum class ListingVariant {
 // file.  Stores b into column n+1 of A, c into row m+1 and 0 at (m+1, n+1).
 // Plain and Revised end with the EPS0 and NMIT lines; Dual leaves them to its
 // driver.  Where a line is taken back, the results file named "CON" (IU
-// forwarding to the screen) keeps it.
+// forwarding to the screen) keeps it.  With exact fractions (sp.exact) every
+// value is the fraction it stands for (fromDataValue), each column as wide
+// as NSEP and its longest text.
 void LISDAT(Channel& IU, LpProblem& p, const SolverParams& sp, const ProblemLimits& lim,
             ListingVariant variant = ListingVariant::Plain);
 // The lines after the parameters that tell how the method was changed by an
-// option: " regla de Bland" under Bland's rule; nothing by default.
+// option: " regla de Bland" under Bland's rule, " aritmética exacta con
+// fracciones (EPS0 no interviene)" with exact fractions; nothing by default.
 void methodLines(Channel& IU, const SolverParams& sp);
 // dual: the dual program's variant of the listing.
 inline void LISDAT(Channel& IU, LpProblem& p, const SolverParams& sp, const ProblemLimits& lim,

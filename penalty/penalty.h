@@ -11,7 +11,9 @@
 // and the primal phase finishes the optimisation on the problem's own
 // costs.
 //
-// Everything works on the fixed storage of the run; nothing allocates.
+// Everything works on the fixed storage of the run; nothing allocates in
+// doubles.  The stage, the solve and the report are written once for both
+// number types: doubles, and exact fractions (--fracciones).
 #pragma once
 
 #include "lpfront/lpfront.h"
@@ -36,21 +38,24 @@ inline constexpr std::string_view kArtLabelIter = "aj ";
 // columns 1..NT+1.  Leaves ISTAT (1 feasible, or no column can enter; 3 no
 // row can leave; 0 after the iteration limit), ITER, JE, ZART (0 when
 // feasible), XSOL(1..NT) and ZOPT = -T(m+1, NT+1) in rs.
-PhaseEnd ETAPEN(Matrix& T, int m, RunState& rs, const PenaltyRule& rule, const Tol& feasTol,
-                int NMIT, PenaltyTrace& trace);
+template <class Num>
+PhaseEnd ETAPEN(MatrixOf<Num>& T, int m, RunStateOf<Num>& rs, const PenaltyRule& rule,
+                const Tol& feasTol, int NMIT, PenaltyTrace<Num>& trace);
 
 // SOLPEN (solución por penalización): solves p (c already negated for a
 // maximisation): standard form, penalty stage when there are artificial
 // columns, feasibility decision, clean-up, second stage.  Lowers p.m when
 // redundant rows are deleted.  Leaves ISTAT, XSOL, ZOPT, ZART, NS, NT, IFASE,
 // ITER1, ITER2 and JE in rs.
-SolveEnd SOLPEN(LpProblem& p, const SolverParams& sp, const ProblemLimits& lim, RunState& rs,
-                PenaltyTrace& trace);
+template <class Num>
+SolveEnd SOLPEN(ProblemOf<Num>& p, const SolverParams& sp, const ProblemLimits& lim,
+                RunStateOf<Num>& rs, PenaltyTrace<Num>& trace);
 
 // RESPEN (resultados de penalización): the final report into IU, which it
 // closes, and the two file names on the screen.  entered is the problem as
 // entered (z and the constraint lines).
-ReportEnd RESPEN(const LpProblem& p, const LpProblem& entered, RunState& rs,
+template <class Num>
+ReportEnd RESPEN(const ProblemOf<Num>& p, const ProblemOf<Num>& entered, RunStateOf<Num>& rs,
                  const SolverParams& sp, const ProblemLimits& lim, const FileName& data,
                  const FileName& results, Channel& IU);
 

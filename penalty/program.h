@@ -19,6 +19,8 @@ class PenaltyProgram : public SolverProgram {
   void listing() override;
   SolveEnd solve(BasicPath* path) override;
   ReportEnd report() override;
+  SolveEnd solveExact(ExactRun& x, BasicPath* path) override;
+  ReportEnd reportExact(ExactRun& x) override;
 
  private:
   LpProblem p_{kPenaltyLdt};

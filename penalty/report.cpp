@@ -2,33 +2,42 @@
 // z recomputed from the data file, one line per stored constraint, the
 // extreme direction or another optimal solution, the iteration counts, the
 // final table, and the two file names on the screen.
+#include "lpfront/fraction.h"
 #include "penalty/penalty.h"
 #include "tableau/report_parts.h"
 
 namespace lp {
 namespace {
 
-// Work vectors of the report, kept out of the stack frame.
-RVec d;       // extreme direction
-RVec x2;      // other optimal solution
+// Work vectors of the report, kept out of the stack frame: the extreme
+// direction (k = 0) and the other optimal solution (k = 1), made on first
+// use.
+template <class Num>
+ColumnsOf<Num>& work(int k) {
+  static ColumnsOf<Num> v[2];
+  return v[k];
+}
 
 // Solution lines "X1  =", constraint lines " Restr. 1 :" with " + " / " - ".
 constexpr ReportLayout kPenaltyReport{"", " Restr.", " :", " + ", " - ", 2, true};
 
 }  // namespace
 
-ReportEnd RESPEN(const LpProblem& p, const LpProblem& entered, RunState& rs,
+template <class Num>
+ReportEnd RESPEN(const ProblemOf<Num>& p, const ProblemOf<Num>& entered, RunStateOf<Num>& rs,
                  const SolverParams& sp, const ProblemLimits& lim, const FileName& data,
                  const FileName& results, Channel& IU) {
-  const Matrix& T = p.A;
+  const MatrixOf<Num>& T = p.A;
+  ColumnsOf<Num>& d = work<Num>(0);
+  ColumnsOf<Num>& x2 = work<Num>(1);
   const int m = p.m;
   const int n = p.n;
   const int NS = rs.NS;
   const int R = NS + 1;  // right-hand side
   const int O = m + 1;   // objective row
-  const PrimalRule rule{sp.rule, Tol{sp.EPS0, false}};
+  const PrimalRule rule{sp.rule, tolFor<Num>(sp.EPS0)};
 
-  for (int j = 1; j <= NS; ++j) d(j) = 0.0;
+  for (int j = 1; j <= NS; ++j) d(j) = Num(0);
   int IDIR = 0;
   int IR2 = 0;
   bool warned = false;  // the answer does not hold: the run ends with status 1
@@ -50,11 +59,11 @@ ReportEnd RESPEN(const LpProblem& p, const LpProblem& entered, RunState& rs,
       IU.plain(" SOLUCION OPTIMA ");
     }
 
-    double CD = 0.0;
+    Num CD = Num(0);
     if (IDIR == 1) {
       const int JE = rs.JE;
       CD = T(O, JE);
-      d(JE) = 1.0;
+      d(JE) = Num(1);
       for (int i = 1; i <= m; ++i) d(rs.IB(i)) = -T(i, JE);
     }
     rs.DIR = d;
@@ -74,7 +83,7 @@ ReportEnd RESPEN(const LpProblem& p, const LpProblem& entered, RunState& rs,
     IU.blank();
 
     // z of the problem as entered.
-    double z = 0.0;
+    Num z = Num(0);
     if (!enteredObjective(entered, rs.XSOL, z)) return ReportEnd::Overflow;
     rs.ZOPT = z;
     objectiveLines(IU, z, rs.ISTAT == Istat::Unbounded, p.IMIN, kPenaltyStyle);
@@ -139,5 +148,11 @@ ReportEnd RESPEN(const LpProblem& p, const LpProblem& entered, RunState& rs,
   screen.blank();
   return warned ? ReportEnd::AnswerFails : ReportEnd::Written;
 }
+
+template ReportEnd RESPEN(const LpProblem&, const LpProblem&, RunState&, const SolverParams&,
+                          const ProblemLimits&, const FileName&, const FileName&, Channel&);
+template ReportEnd RESPEN(const ProblemOf<Fraction>&, const ProblemOf<Fraction>&,
+                          RunStateOf<Fraction>&, const SolverParams&, const ProblemLimits&,
+                          const FileName&, const FileName&, Channel&);
 
 }  // namespace lp

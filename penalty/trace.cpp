@@ -1,18 +1,21 @@
 // What penalty_simplex writes as it solves.
 #include "penalty/trace.h"
 
+#include "lpfront/fraction.h"
 #include "penalty/penalty.h"
 #include "tableau/listing.h"
 #include "tableau/table.h"
 
 namespace lp {
 
-void PenaltyTrace::penaltyTableau(const Scene<double>& s, bool init) {
+template <class Num>
+void PenaltyTrace<Num>::penaltyTableau(const Scene<Num>& s, bool init) {
   printTableau(IU_, s.table, s.rs.IB, s.m, s.NC, init ? kCostLabelInit : kCostLabelIter,
                init ? kArtLabelInit : kArtLabelIter, kPenaltyStyle, lim_);
 }
 
-void PenaltyTrace::phaseStart(const Scene<double>& s) {
+template <class Num>
+void PenaltyTrace<Num>::phaseStart(const Scene<Num>& s) {
   if (stage_) {
     if (IRP_ < 2) return;
     IU_.blank();
@@ -29,7 +32,8 @@ void PenaltyTrace::phaseStart(const Scene<double>& s) {
   printTableau(IU_, s.table, s.rs.IB, s.m, s.NC, 0, kPenaltyStyle, lim_);
 }
 
-void PenaltyTrace::iteration(const Scene<double>& s, int K) {
+template <class Num>
+void PenaltyTrace<Num>::iteration(const Scene<Num>& s, int K) {
   if (IRP_ != 3) return;
   IU_.blank();
   printTablaNo(IU_, K);
@@ -39,31 +43,38 @@ void PenaltyTrace::iteration(const Scene<double>& s, int K) {
     printTableau(IU_, s.table, s.rs.IB, s.m, s.NC, s.rs.IFASE == 1 ? 1 : 2, kPenaltyStyle, lim_);
 }
 
-void PenaltyTrace::entering(const Scene<double>&, int je) {
+template <class Num>
+void PenaltyTrace<Num>::entering(const Scene<Num>&, int je) {
   if (IRP_ != 3) return;
   if (!stage_) IU_.blank();  // the stage writes the line right after the tableau
   printEntering(IU_, je);
 }
 
-void PenaltyTrace::leaving(const Scene<double>&, int r, int jl) {
+template <class Num>
+void PenaltyTrace<Num>::leaving(const Scene<Num>&, int r, int jl) {
   if (IRP_ == 3) printLeaving(IU_, r, jl);
 }
 
-void PenaltyTrace::iterationLimit() { warnIterationLimit(IU_); }
+template <class Num>
+void PenaltyTrace<Num>::iterationLimit() { warnIterationLimit(IU_); }
 
-void PenaltyTrace::cleanupPivot(const Scene<double>& s, int i, int jart, int jp) {
+template <class Num>
+void PenaltyTrace<Num>::cleanupPivot(const Scene<Num>& s, int i, int jart, int jp) {
   if (IRP_ == 3) printCleanupPivot(IU_, s, i, jart, jp, kPenaltyStyle, lim_);
 }
 
-void PenaltyTrace::redundantRow(const Scene<double>& s, int i, int mOld) {
+template <class Num>
+void PenaltyTrace<Num>::redundantRow(const Scene<Num>& s, int i, int mOld) {
   if (IRP_ == 3) printRedundantRow(IU_, s, i, mOld, kPenaltyStyle, lim_);
 }
 
-void PenaltyTrace::counts(int n, const RunState& rs) {
+template <class Num>
+void PenaltyTrace<Num>::counts(int n, const RunStateOf<Num>& rs) {
   if (IRP_ >= 2) printCounts(IU_, n, rs.NS, rs.NT);
 }
 
-void PenaltyTrace::stageStart() {
+template <class Num>
+void PenaltyTrace<Num>::stageStart() {
   stage_ = true;
   if (IRP_ < 2) return;
   IU_.blank();
@@ -72,7 +83,8 @@ void PenaltyTrace::stageStart() {
   IU_.blank();
 }
 
-void PenaltyTrace::stageEnd(const Scene<double>& s) {
+template <class Num>
+void PenaltyTrace<Num>::stageEnd(const Scene<Num>& s) {
   if (IRP_ != 2) return;
   IU_.blank();
   IU_.blank();
@@ -80,7 +92,7 @@ void PenaltyTrace::stageEnd(const Scene<double>& s) {
   IU_.blank();
   printListing(IU_, 'X', s.rs.XSOL, 1, s.rs.NT, kPenaltyStyle, lim_);
   IU_.blank();
-  IU_.put(" Z artificial  =  ").put(fmtFixed(s.rs.ZART, 20, 8)).end();
+  IU_.put(" Z artificial  =  ").put(fixedField(s.rs.ZART, 20, 8, true)).end();
   IU_.blank();
   IU_.blank();
   IU_.blank();
@@ -90,19 +102,21 @@ void PenaltyTrace::stageEnd(const Scene<double>& s) {
   IU_.blank();
 }
 
-void PenaltyTrace::noFeasibleSolution(const RunState& rs) {
+template <class Num>
+void PenaltyTrace<Num>::noFeasibleSolution(const RunStateOf<Num>& rs) {
   IU_.blank();
   IU_.ff(" VARIABLES ARTIFICIALES  :");
   IU_.blank();
   printListing(IU_, 'X', rs.XSOL, rs.NS + 1, rs.NT, kPenaltyStyle, lim_);
   IU_.blank();
   if (IRP_ == 0) {
-    IU_.free().t(" Z  artificial   =  ").r(rs.ZART);
+    freeValue(IU_.free().t(" Z  artificial   =  "), rs.ZART);
     IU_.blank();
   }
 }
 
-void PenaltyTrace::cleanupEnd(int NSUP, int PIVREDUN) {
+template <class Num>
+void PenaltyTrace<Num>::cleanupEnd(int NSUP, int PIVREDUN) {
   if (IRP_ != 2) return;
   if (NSUP > 0) {
     IU_.blank();
@@ -118,7 +132,8 @@ void PenaltyTrace::cleanupEnd(int NSUP, int PIVREDUN) {
   }
 }
 
-void PenaltyTrace::secondStageStart() {
+template <class Num>
+void PenaltyTrace<Num>::secondStageStart() {
   stage_ = false;
   if (IRP_ < 2) return;
   IU_.blank();
@@ -127,7 +142,8 @@ void PenaltyTrace::secondStageStart() {
   IU_.blank();
 }
 
-void PenaltyTrace::secondStageEnd(const Scene<double>& s) {
+template <class Num>
+void PenaltyTrace<Num>::secondStageEnd(const Scene<Num>& s) {
   if (IRP_ == 2) {
     IU_.blank();
     IU_.ff(" última tabla  : ");
@@ -137,5 +153,8 @@ void PenaltyTrace::secondStageEnd(const Scene<double>& s) {
   IU_.blank();
   IU_.blank();
 }
+
+template class PenaltyTrace<double>;
+template class PenaltyTrace<Fraction>;
 
 }  // namespace lp

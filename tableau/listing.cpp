@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "lpfront/fraction.h"
+
 namespace lp {
 namespace {
 
@@ -27,6 +29,21 @@ void printNamed(Channel& IU, std::string_view text10, double v, const PrintStyle
   IU.end();
 }
 
+void printNamed(Channel& IU, std::string_view text10, const Fraction& v, const PrintStyle& st) {
+  IU.put(" ").put(text10).put(st.namedSep);
+  IU.put(fractionField(v, 16, st.namedSep.back() == ' ')).end();
+}
+
+std::string fixedField(const Fraction& x, int w, int, bool afterBlank) {
+  return fractionField(x, w, afterBlank);
+}
+
+std::string fixedApart(const Fraction& x, int w, int, bool afterBlank) {
+  return fractionField(x, w, afterBlank);
+}
+
+void freeValue(FreeForm& f, const Fraction& v) { f.t(fractionField(v, 24, false)); }
+
 void printTablaNo(Channel& IU, int k) {
   IU.put(" Tabla ").put(fmtInt(k, 4));
   IU.end();
@@ -43,7 +60,8 @@ void printLeaving(Channel& IU, int r, int jl) {
   nameEnd(IU, jl);
 }
 
-void printCleanupPivot(Channel& IU, const Scene<double>& s, int i, int jart, int jp,
+template <class Num>
+void printCleanupPivot(Channel& IU, const Scene<Num>& s, int i, int jart, int jp,
                        const PrintStyle& st, const ProblemLimits& lim) {
   IU.blank();
   IU.ff(" Pivoteo para sacar una variable art. de la base");
@@ -54,7 +72,8 @@ void printCleanupPivot(Channel& IU, const Scene<double>& s, int i, int jart, int
   printRows(IU, s.table, s.rs.IB, s.m, s.NC, st, lim);
 }
 
-void printRedundantRow(Channel& IU, const Scene<double>& s, int i, int mOld, const PrintStyle& st,
+template <class Num>
+void printRedundantRow(Channel& IU, const Scene<Num>& s, int i, int mOld, const PrintStyle& st,
                        const ProblemLimits& lim) {
   IU.blank();
   IU.put(" La fila ").put(fmtInt(i, 3)).put("  es redundante y es suprimida");
@@ -66,6 +85,15 @@ void printRedundantRow(Channel& IU, const Scene<double>& s, int i, int mOld, con
   IU.blank();
   printRows(IU, s.table, s.rs.IB, s.m, s.NC, st, lim);
 }
+
+template void printCleanupPivot(Channel&, const Scene<double>&, int, int, int, const PrintStyle&,
+                                const ProblemLimits&);
+template void printCleanupPivot(Channel&, const Scene<Fraction>&, int, int, int,
+                                const PrintStyle&, const ProblemLimits&);
+template void printRedundantRow(Channel&, const Scene<double>&, int, int, const PrintStyle&,
+                                const ProblemLimits&);
+template void printRedundantRow(Channel&, const Scene<Fraction>&, int, int, const PrintStyle&,
+                                const ProblemLimits&);
 
 void warnIterationLimit(Channel& IU, bool plainLines) {
   static constexpr std::string_view kLines[2] = {

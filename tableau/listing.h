@@ -85,6 +85,28 @@ void printValueList(Channel& IU, const MatrixOf<T>& A, int col, int first, int l
 void printNamed(Channel& IU, std::string_view text10, double v,
                 const PrintStyle& st = kTableauStyle);
 
+// The same for an exact fraction: the fraction right-aligned in the 16
+// columns, or in full after one blank when it does not fit.
+void printNamed(Channel& IU, std::string_view text10, const Fraction& v,
+                const PrintStyle& st = kTableauStyle);
+
+// A value in a fixed field of a report line: a double in fixed notation, w
+// columns with d decimals (fmtFixed; fixedApart: fmtFixedApart, one blank
+// in front of a value that fills its field unless what precedes ends with
+// a blank, afterBlank); a fraction right-aligned in the same w columns, or
+// in full when it does not fit, after one blank unless afterBlank.
+inline Field fixedField(double x, int w, int d, bool /*afterBlank*/) { return fmtFixed(x, w, d); }
+inline Field fixedApart(double x, int w, int d, bool afterBlank) {
+  return fmtFixedApart(x, w, d, afterBlank);
+}
+std::string fixedField(const Fraction& x, int w, int d, bool afterBlank);
+std::string fixedApart(const Fraction& x, int w, int d, bool afterBlank);
+
+// A value as a free-form number: a double in the free-form real layout, a
+// fraction right-aligned in the same 24 columns.
+inline void freeValue(FreeForm& f, double v) { f.r(v); }
+void freeValue(FreeForm& f, const Fraction& v);
+
 // Iteration lines (plain, no blank line in front; callers add it):
 // " Tabla " and k in 4 columns;
 void printTablaNo(Channel& IU, int k);
@@ -97,9 +119,11 @@ void printLeaving(Channel& IU, int r, int jl);
 // printed in the style st): an artificial variable of row i (column jart)
 // pivoted out for column jp; row i deleted as redundant, the last row mOld
 // moved into its place when i < mOld.
-void printCleanupPivot(Channel& IU, const Scene<double>& s, int i, int jart, int jp,
+template <class Num>
+void printCleanupPivot(Channel& IU, const Scene<Num>& s, int i, int jart, int jp,
                        const PrintStyle& st, const ProblemLimits& lim);
-void printRedundantRow(Channel& IU, const Scene<double>& s, int i, int mOld, const PrintStyle& st,
+template <class Num>
+void printRedundantRow(Channel& IU, const Scene<Num>& s, int i, int mOld, const PrintStyle& st,
                        const ProblemLimits& lim);
 
 // The two iteration-limit lines, free-form (plainLines: as plain lines),

@@ -3,7 +3,62 @@
 
 #include <string>
 
+#include "tableau/exact_run.h"
+
 namespace lp {
+
+namespace {
+
+// The problem in exact fractions: every value the fraction of its data
+// value.
+void toExact(const LpProblem& from, ProblemOf<Fraction>& to) {
+  to.n = from.n;
+  to.m = from.m;
+  to.IMIN = from.IMIN;
+  for (int j = 1; j <= from.n; ++j) to.c(j) = fromDataValue(from.c(j));
+  for (int i = 1; i <= from.m; ++i) {
+    to.b(i) = fromDataValue(from.b(i));
+    to.TIPO(i) = from.TIPO(i);
+    for (int j = 1; j <= from.n; ++j) to.A(i, j) = fromDataValue(from.A(i, j));
+  }
+}
+
+}  // namespace
+
+SolverProgram::SolverProgram(Tool tool, LpProblem& p, RunState& rs, Entry& e)
+    : tool_(tool), p_(p), rs_(rs), e_(e) {}
+
+SolverProgram::~SolverProgram() = default;
+
+SolveEnd SolverProgram::solveExact(ExactRun&, BasicPath*) { return SolveEnd::TooLarge; }
+
+ReportEnd SolverProgram::reportExact(ExactRun&) { return ReportEnd::Written; }
+
+ExactRun& SolverProgram::makeExact() {
+  const LpProblem& p = problem();
+  exact_ = std::make_unique<ExactRun>(p.A.ldt());
+  ExactRun& x = *exact_;
+  toExact(p, x.p);
+  toExact(entered(), x.entered);
+  const RunState& rs = state();
+  x.rs.IB = rs.IB;
+  x.rs.KB = rs.KB;
+  x.rs.ROW = rs.ROW;
+  return x;
+}
+
+void SolverProgram::outcomeFromExact() {
+  const RunStateOf<Fraction>& from = exact_->rs;
+  RunState& rs = state();
+  rs.ISTAT = from.ISTAT;
+  rs.ITER = from.ITER;
+  rs.NS = from.NS;
+  rs.NT = from.NT;
+  for (int j = 1; j <= kCols; ++j) {
+    rs.XSOL(j) = toDouble(from.XSOL(j));
+    rs.DIR(j) = toDouble(from.DIR(j));
+  }
+}
 
 int SolverProgram::run(int argc, char** argv) {
   if (const int status = optionsEndStatus(tool_, argc, argv, opts, scr()); status >= 0)
@@ -28,9 +83,12 @@ int SolverProgram::solveAndReport() {
   const bool drawing = !opts.graphic.empty();
   if (drawing) startPlot(plot_, entered());
   prepareSolve(p, state());
-  const SolveEnd solved = solve(drawing ? &plot_.path : nullptr);
+  BasicPath* path = drawing ? &plot_.path : nullptr;
+  ExactRun* x = sp.exact ? &makeExact() : nullptr;
+  const SolveEnd solved = x ? solveExact(*x, path) : solve(path);
   int status = statusAfterSolve(solved, IU, resultsName());
-  if (status < 0) status = statusAfterReport(report(), IU, resultsName());
+  if (status < 0) status = statusAfterReport(x ? reportExact(*x) : report(), IU, resultsName());
+  if (x) outcomeFromExact();
   return drawing ? writePlot(solved, status) : status;
 }
 

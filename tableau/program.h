@@ -10,7 +10,14 @@
 // targets drive the same object: they fill the problem and the parameters
 // and call solveAndReport(), exactly what the program runs after its data
 // listing.
+//
+// With --fracciones (sp.exact) the solve and the report run in exact
+// fractions on a copy of the problem made for the run (ExactRun): the
+// program's own steps solveExact and reportExact.  The outcome goes back
+// into state() in doubles for the picture.
 #pragma once
+
+#include <memory>
 
 #include "lpfront/lpfront.h"
 #include "tableau/grafico.h"
@@ -19,9 +26,16 @@
 
 namespace lp {
 
+class Fraction;
+
+// The storage of a run in exact fractions: the problem the method works on,
+// the problem as entered and the run's basis bookkeeping.  Made only when a
+// run asks for exact fractions.
+struct ExactRun;
+
 class SolverProgram {
  public:
-  virtual ~SolverProgram() = default;
+  virtual ~SolverProgram();
   SolverProgram(const SolverProgram&) = delete;
   SolverProgram& operator=(const SolverProgram&) = delete;
 
@@ -68,11 +82,16 @@ class SolverProgram {
   virtual SolveEnd solve(BasicPath* path) = 0;
   // The final report into IU, which it closes; the screen lines after it.
   virtual ReportEnd report() = 0;
+  // The same two steps in exact fractions, on x: the problem, the problem
+  // as entered and the basis of the run as prepareSolve left them.  A
+  // program whose options refuse --fracciones never comes here (the base
+  // steps solve nothing: TooLarge, and Written).
+  virtual SolveEnd solveExact(ExactRun& x, BasicPath* path);
+  virtual ReportEnd reportExact(ExactRun& x);
 
  protected:
   // p, rs and e are the derived program's own storage.
-  SolverProgram(Tool tool, LpProblem& p, RunState& rs, Entry& e)
-      : tool_(tool), p_(p), rs_(rs), e_(e) {}
+  SolverProgram(Tool tool, LpProblem& p, RunState& rs, Entry& e);
 
  private:
   // --grafico: the refusal of a problem that has not two variables; the
@@ -81,11 +100,17 @@ class SolverProgram {
   int refusePlot();
   int writePlot(SolveEnd solved, int status);
 
+  // The exact run made from problem(), entered() and state(); its outcome
+  // back into state() (ISTAT, ITER, the values and the direction).
+  ExactRun& makeExact();
+  void outcomeFromExact();
+
   Tool tool_;
   LpProblem& p_;
   RunState& rs_;
   Entry& e_;
   PlotRecord plot_;
+  std::unique_ptr<ExactRun> exact_;
 };
 
 // main of a solver program: startConsole, program.run, and the end of the

@@ -7,7 +7,9 @@
 //
 // Each report keeps its own order of steps and its own blank lines; what
 // differs between the programs in the lines themselves is a ReportLayout
-// and a PrintStyle.  Nothing here allocates.  A step that computes a value
+// and a PrintStyle.  The steps with numbers are written once for doubles
+// and for exact fractions (--fracciones, every number printed as p/q);
+// nothing allocates in doubles.  A step that computes a value
 // no longer a finite number returns false before it prints that value: the
 // report stops there and the run ends (the program writes the overflow
 // message).
@@ -40,26 +42,30 @@ struct ReportLayout {
 void noSolutionLines(Channel& IU);
 
 // " POSIBLEMENTE" when the smallest right-hand side T(i, rhs), i = 1..m
-// (searched from 10^6), is at most EPS0 (a basic variable at zero), then
-// " NUMERO INFINITO DE SOLUCIONES".
-void infiniteSolutionsLines(Channel& IU, const Matrix& T, int m, int rhs, double EPS0);
+// (searched from 10^6), is at most EPS0 (exact fractions: at most 0; a
+// basic variable at zero), then " NUMERO INFINITO DE SOLUCIONES".
+template <class Num>
+void infiniteSolutionsLines(Channel& IU, const MatrixOf<Num>& T, int m, int rhs, double EPS0);
 
 // One line for each variable j = 1..n: " X" j with "=" in the third column
 // after the X, L.afterEquals, XSOL(j) in 16 columns with 6 decimals, then
 // for a nonbasic j (KB(j) = 0) its reduced cost T(O, j) in 15, otherwise
-// L.noCost blanks.
-void solutionLines(Channel& IU, int n, const RunState& rs, const Matrix& T, int O,
+// L.noCost blanks.  A fraction takes the same fields (fixedApart).
+template <class Num>
+void solutionLines(Channel& IU, int n, const RunStateOf<Num>& rs, const MatrixOf<Num>& T, int O,
                    const ReportLayout& L);
 
 // z = c . x with the costs of the problem as entered (whatever its sense),
 // summed from 0 in increasing j.  False when the sum is no longer a finite
 // number.
-bool enteredObjective(const LpProblem& entered, const RVec& x, double& z);
+template <class Num>
+bool enteredObjective(const ProblemOf<Num>& entered, const ColumnsOf<Num>& x, Num& z);
 
 // The objective value: " z  = " and z for an unbounded optimum (z of the
 // feasible solution shown), " z min = " and z for a minimisation (IMIN =
 // 1), otherwise the named lines "(-z) min  " -z and "  z  max  " z.
-void objectiveLines(Channel& IU, double z, bool unbounded, int IMIN, const PrintStyle& st);
+template <class Num>
+void objectiveLines(Channel& IU, const Num& z, bool unbounded, int IMIN, const PrintStyle& st);
 
 // One line for each constraint i = 1..m of the problem as entered (rows
 // deleted by the solver included): L.rowHead, i in 2 columns, L.afterRow,
@@ -71,13 +77,15 @@ void objectiveLines(Channel& IU, double z, bool unbounded, int IMIN, const Print
 // column (s = 0) shows "X0 " only when L.slackNameAlways.  Ax and b - Ax
 // are checked finite before the line is written: false (that line not
 // written) when one is not.
-bool constraintLines(Channel& IU, const LpProblem& entered, const RunState& rs, const Matrix& T,
-                     int O, const ReportLayout& L);
+template <class Num>
+bool constraintLines(Channel& IU, const ProblemOf<Num>& entered, const RunStateOf<Num>& rs,
+                     const MatrixOf<Num>& T, int O, const ReportLayout& L);
 
 // The extreme direction d(1..NS) as a listing, a blank line, and "c . d"
 // with cd.
-void directionLines(Channel& IU, const RVec& d, int NS, double cd, const PrintStyle& st,
-                    const ProblemLimits& lim);
+template <class Num>
+void directionLines(Channel& IU, const ColumnsOf<Num>& d, int NS, const Num& cd,
+                    const PrintStyle& st, const ProblemLimits& lim);
 
 
 // What the check of a reported answer against the problem as entered found.
@@ -92,8 +100,10 @@ enum class AnswerCheck {
 
 // The solution x(1..n) against the problem as entered: x >= 0 and every row,
 // a row missing by at most 1e-7 (1 + |b(i)| + sum_j |A(i, j) x(j)|), a
-// variable below 0 by at most 1e-7 max_j |x(j)|.
-AnswerCheck checkSolution(const LpProblem& entered, const RVec& x);
+// variable below 0 by at most 1e-7 max_j |x(j)|.  Exact fractions: every
+// test exact, without tolerance (so for the other checks too).
+template <class Num>
+AnswerCheck checkSolution(const ProblemOf<Num>& entered, const ColumnsOf<Num>& x);
 // The extreme direction d over the columns 1..NS of the standard form: d >=
 // 0 (an entry below 0 by at most 1e-12 max_j |d(j)|, roundoff); each row's A(i) . d (over the original variables) of the sign its type
 // allows and, for an inequality row, equal to what the direction gives its
@@ -101,26 +111,32 @@ AnswerCheck checkSolution(const LpProblem& entered, const RVec& x);
 // the column moves with the row it belongs to), each within 1e-7 (1 +
 // sum_j |A(i, j) d(j)|); and, when descending, c . d < 0 for the objective
 // minimised (-c for a maximisation).
-AnswerCheck checkDirection(const LpProblem& entered, const RVec& d, int NS, const RowIVec& ISLK,
-                           bool descending);
+template <class Num>
+AnswerCheck checkDirection(const ProblemOf<Num>& entered, const ColumnsOf<Num>& d, int NS,
+                           const RowIVec& ISLK, bool descending);
 // The whole answer of a report with an outcome (rs.ISTAT 1, 2 or 3): the
 // solution rs.XSOL, and the extreme direction d when one is shown
 // (descending when the outcome is unbounded, ISTAT 3), or the other optimal
 // solution x2.
-AnswerCheck checkAnswer(const LpProblem& entered, const RunState& rs, const RVec* d,
-                        const RVec* x2);
+template <class Num>
+AnswerCheck checkAnswer(const ProblemOf<Num>& entered, const RunStateOf<Num>& rs,
+                        const ColumnsOf<Num>* d, const ColumnsOf<Num>* x2);
 // The warning of an answer that does not hold, two plain lines into IU and
 // on the screen; nothing when it holds.  True when it warned.
 bool warnAnswer(Channel& IU, AnswerCheck check);
 
 // With --sensibilidad (sp.sensitivity) and an optimum (ISTAT 1 or 2): the
 // section " ANALISIS DE SENSIBILIDAD" of the final basis, rows 1..mFinal.
-void sensitivityIfAsked(Channel& IU, const SolverParams& sp, const LpProblem& entered,
-                        const RunState& rs, int mFinal);
+// After exact fractions the section is computed in doubles (the data values
+// as read) from the exact final basis.
+template <class Num>
+void sensitivityIfAsked(Channel& IU, const SolverParams& sp, const ProblemOf<Num>& entered,
+                        const RunStateOf<Num>& rs, int mFinal);
 
 // " número de iteraciones en la FASE  1  :" ITER1 and the same for phase 2
 // with ITER2.
-void phaseIterationLines(Channel& IU, const RunState& rs);
+template <class Num>
+void phaseIterationLines(Channel& IU, const RunStateOf<Num>& rs);
 
 // How a final report ended.
 enum class ReportEnd {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cmath>
+#include <type_traits>
 
 namespace lp {
 
@@ -18,6 +19,18 @@ struct Tol {
   double eps = 0.000001;  // EPS0 (or a multiple of it)
   bool exact = false;     // exact fractions: compare with zero itself
 };
+
+// Whether T is a number type without roundoff (exact fractions): every
+// number type but double.
+template <class T>
+inline constexpr bool kExactNumbers = !std::is_same_v<T, double>;
+
+// The tolerance EPS0 of a method run in numbers of type T: exact for
+// fractions.
+template <class T>
+Tol tolFor(double EPS0) {
+  return Tol{EPS0, kExactNumbers<T>};
+}
 
 // x > EPS0: positive beyond the tolerance.
 template <class T>

@@ -23,7 +23,7 @@ Tol feasibilityTolerance(const ProblemOf<T>& p, const Tol& tol) {
   if (tol.exact) return tol;
   double bmax = 0.0;
   for (int i = 1; i <= p.m; ++i)
-    if (std::fabs(static_cast<double>(p.b(i))) > bmax) bmax = std::fabs(static_cast<double>(p.b(i)));
+    if (std::fabs(toDouble(p.b(i))) > bmax) bmax = std::fabs(toDouble(p.b(i)));
   const double scale = 1e-6 * bmax;
   return Tol{tol.eps * (scale > 1.0 ? scale : 1.0), false};
 }

@@ -2,6 +2,8 @@
 // column heads, and the plain matrix print.
 #include "tableau/table.h"
 
+#include "lpfront/fraction.h"
+
 namespace lp {
 
 std::string_view objLabel(int code) {
@@ -22,6 +24,27 @@ CellLayout valueLayout(double x, const ProblemLimits& lim) {
   int ne = 0, nd = 0;
   ANCVAL(x, lim.NDMAX, ne, nd);
   return {ne + nd + 1, nd};
+}
+
+template <class F>
+  requires(!std::is_same_v<F, double>)
+CellLayout columnLayout(const MatrixOf<F>& A, int i1, int i2, int j, const ProblemLimits& lim) {
+  int longest = 0;
+  for (int i = i1; i <= i2; ++i) {
+    const int len = static_cast<int>(fractionText(A(i, j)).size());
+    if (len > longest) longest = len;
+  }
+  return {lim.NSEP + longest, 0};
+}
+
+template CellLayout columnLayout(const MatrixOf<Fraction>&, int, int, int, const ProblemLimits&);
+
+CellLayout valueLayout(const Fraction& x, const ProblemLimits&) {
+  return {static_cast<int>(fractionText(x).size()), 0};
+}
+
+std::string cellText(const Fraction& x, const CellLayout& c) {
+  return fractionField(x, c.width, true);
 }
 
 Label3 columnHead(int j, int nc, bool plainHeads) {

@@ -5,11 +5,15 @@
 // cut into blocks of at most 20 columns by the block rule BLOQUE.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "lpfront/lpfront.h"
 
 namespace lp {
+
+class Fraction;
 
 // How a program prints its tables.  The programs differ only in these.
 struct PrintStyle {
@@ -47,6 +51,18 @@ CellLayout columnLayout(const Matrix& A, int i1, int i2, int j, const ProblemLim
 CellLayout valueLayout(double x, const ProblemLimits& lim);
 // A double in its field, fixed notation.
 inline Field cellText(double x, const CellLayout& c) { return fmtFixed(x, c.width, c.decimals); }
+
+// A table column of exact fractions, rows i1..i2 of column j: NSEP and the
+// longest text of the column ("p/q", an integer without "/1"), no decimals.
+// (A template, so that a table of doubles never looks at the fraction
+// type; made for Fraction only.)
+template <class F>
+  requires(!std::is_same_v<F, double>)
+CellLayout columnLayout(const MatrixOf<F>& A, int i1, int i2, int j, const ProblemLimits& lim);
+// One fraction: as wide as its text.
+CellLayout valueLayout(const Fraction& x, const ProblemLimits& lim);
+// A fraction right-aligned in its field.
+std::string cellText(const Fraction& x, const CellLayout& c);
 
 // The 3-character head of column j of a table with nc structural columns:
 // ETIQX(j), or with plainHeads the plain number; "b  " for the right-hand

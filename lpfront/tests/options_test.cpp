@@ -81,8 +81,15 @@ TEST(Options, LaterFeaturesAreParsedIntoTheRecord) {
   EXPECT_TRUE(r.o.bland);
   EXPECT_TRUE(r.o.fractions);
   EXPECT_EQ(r.o.graphic, "p.svg");
-  EXPECT_EQ(lp::unavailableOption(r.o), "--fracciones");
-  EXPECT_EQ(lp::unavailableOption(Options{}), "");
+  // The options that change the method or the report reach the parameters.
+  lp::SolverParams sp;
+  lp::applyParamOptions(r.o, sp, false);
+  EXPECT_TRUE(sp.sensitivity);
+  EXPECT_EQ(sp.rule, lp::PivotRule::Bland);
+  EXPECT_TRUE(sp.exact);
+  lp::SolverParams none;
+  lp::applyParamOptions(Options{}, none, false);
+  EXPECT_FALSE(none.exact);
 }
 
 // A refused command line: the first line names the option, the second is

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "tableau/exact_run.h"
+
 #include "tableau/tableau_simplex/phases.h"
 #include "tableau/tableau_simplex/report.h"
 
@@ -52,13 +54,23 @@ void TableauProgram::listing() {
 }
 
 SolveEnd TableauProgram::solve(BasicPath* path) {
-  TableauTrace trace(IU, sp, lim);
+  TableauTrace<double> trace(IU, sp, lim);
   trace.path = path;
   return solveTwoPhase(p_, sp, lim, rs_, trace);
 }
 
 ReportEnd TableauProgram::report() {
   return INFORM(p_, e_.entered, rs_, sp, lim, e_.data, e_.results, IU);
+}
+
+SolveEnd TableauProgram::solveExact(ExactRun& x, BasicPath* path) {
+  TableauTrace<Fraction> trace(IU, sp, lim);
+  trace.path = path;
+  return solveTwoPhase(x.p, sp, lim, x.rs, trace);
+}
+
+ReportEnd TableauProgram::reportExact(ExactRun& x) {
+  return INFORM(x.p, x.entered, x.rs, sp, lim, e_.data, e_.results, IU);
 }
 
 }  // namespace lp

@@ -17,6 +17,8 @@ class TableauProgram : public SolverProgram {
   void listing() override;
   SolveEnd solve(BasicPath* path) override;
   ReportEnd report() override;
+  SolveEnd solveExact(ExactRun& x, BasicPath* path) override;
+  ReportEnd reportExact(ExactRun& x) override;
 
  private:
   LpProblem p_{kLdt};

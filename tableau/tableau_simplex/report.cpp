@@ -1,6 +1,7 @@
 // INFORM: the final report of tableau_simplex.
 #include "tableau/tableau_simplex/report.h"
 
+#include "lpfront/fraction.h"
 #include "tableau/pivot.h"
 #include "tableau/rules.h"
 
@@ -10,16 +11,23 @@ namespace {
 // Solution lines "X1  =", constraint lines " Rst 1:" with " +" / " -".
 constexpr ReportLayout kTableauReport{"", " Rst", ":", " +", " -", 2, true};
 
-// Work vectors of the report, kept out of the stack frame.
-RVec d;   // extreme direction
-RVec x2;  // another optimal solution
+// Work vectors of the report, kept out of the stack frame: the extreme
+// direction (k = 0) and another optimal solution (k = 1), made on first use.
+template <class Num>
+ColumnsOf<Num>& work(int k) {
+  static ColumnsOf<Num> v[2];
+  return v[k];
+}
 
 }  // namespace
 
-ReportEnd INFORM(LpProblem& p, const LpProblem& entered, RunState& rs, const SolverParams& sp,
-                 const ProblemLimits& lim, const FileName& data, const FileName& results,
-                 Channel& IU) {
-  Matrix& T = p.A;
+template <class Num>
+ReportEnd INFORM(ProblemOf<Num>& p, const ProblemOf<Num>& entered, RunStateOf<Num>& rs,
+                 const SolverParams& sp, const ProblemLimits& lim, const FileName& data,
+                 const FileName& results, Channel& IU) {
+  MatrixOf<Num>& T = p.A;
+  ColumnsOf<Num>& d = work<Num>(0);
+  ColumnsOf<Num>& x2 = work<Num>(1);
   const int m = p.m;
   const int n = p.n;
   const int NS = rs.NS;
@@ -27,8 +35,8 @@ ReportEnd INFORM(LpProblem& p, const LpProblem& entered, RunState& rs, const Sol
   const int O = m + 1;   // objective row
   const Istat ISTAT = rs.ISTAT;
   // The second optimum's pivot row: the ratio test of the method.
-  const PrimalRule rule{sp.rule, Tol{sp.EPS0, false}};
-  for (int j = 1; j <= NS; ++j) d(j) = 0.0;
+  const PrimalRule rule{sp.rule, tolFor<Num>(sp.EPS0)};
+  for (int j = 1; j <= NS; ++j) d(j) = Num(0);
   int IDIR = 0;
   int IR2 = 0;
   bool warned = false;  // the answer does not hold: the run ends with status 1
@@ -51,9 +59,9 @@ ReportEnd INFORM(LpProblem& p, const LpProblem& entered, RunState& rs, const Sol
       IU.empty();
       IU.plain("  SOLUCION OPTIMA UNICA");
     }
-    const double CD = rs.JE > 0 ? T(O, rs.JE) : 0.0;
+    const Num CD = rs.JE > 0 ? T(O, rs.JE) : Num(0);
     if (IDIR == 1 && rs.JE > 0) {
-      d(rs.JE) = 1.0;
+      d(rs.JE) = Num(1);
       for (int i = 1; i <= m; ++i) d(rs.IB(i)) = -T(i, rs.JE);
     }
     rs.DIR = d;
@@ -71,7 +79,7 @@ ReportEnd INFORM(LpProblem& p, const LpProblem& entered, RunState& rs, const Sol
     IU.blank();
 
     // z of the problem as entered.
-    double z = 0.0;
+    Num z = Num(0);
     if (!enteredObjective(entered, rs.XSOL, z)) return ReportEnd::Overflow;
     rs.ZOPT = z;
     objectiveLines(IU, z, ISTAT == Istat::Unbounded, p.IMIN, kTableauStyle);
@@ -131,5 +139,11 @@ ReportEnd INFORM(LpProblem& p, const LpProblem& entered, RunState& rs, const Sol
   scr().ff("     ");
   return warned ? ReportEnd::AnswerFails : ReportEnd::Written;
 }
+
+template ReportEnd INFORM(LpProblem&, const LpProblem&, RunState&, const SolverParams&,
+                          const ProblemLimits&, const FileName&, const FileName&, Channel&);
+template ReportEnd INFORM(ProblemOf<Fraction>&, const ProblemOf<Fraction>&, RunStateOf<Fraction>&,
+                          const SolverParams&, const ProblemLimits&, const FileName&,
+                          const FileName&, Channel&);
 
 }  // namespace lp

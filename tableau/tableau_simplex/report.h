@@ -14,9 +14,10 @@ namespace lp {
 // it (p.m after any row deletion); entered is the problem as entered, from
 // which z and the constraint lines are computed.  May pivot T once more
 // (IRP = 3, another optimum).  Overwrites rs.ZOPT with z of the problem as
-// entered.
-ReportEnd INFORM(LpProblem& p, const LpProblem& entered, RunState& rs, const SolverParams& sp,
-                 const ProblemLimits& lim, const FileName& data, const FileName& results,
-                 Channel& IU);
+// entered.  In doubles, or in exact fractions (every number a fraction).
+template <class Num>
+ReportEnd INFORM(ProblemOf<Num>& p, const ProblemOf<Num>& entered, RunStateOf<Num>& rs,
+                 const SolverParams& sp, const ProblemLimits& lim, const FileName& data,
+                 const FileName& results, Channel& IU);
 
 }  // namespace lp

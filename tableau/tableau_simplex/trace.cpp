@@ -1,12 +1,14 @@
 // What tableau_simplex writes as its phases run.
 #include "tableau/tableau_simplex/trace.h"
 
+#include "lpfront/fraction.h"
 #include "tableau/listing.h"
 #include "tableau/table.h"
 
 namespace lp {
 
-void TableauTrace::phaseStart(const Scene<double>& s) {
+template <class Num>
+void TableauTrace<Num>::phaseStart(const Scene<Num>& s) {
   if (IRP_ < 2) return;
   IU_.blank();
   IU_.ff(" Datos iniciales del método Simplex");
@@ -14,51 +16,60 @@ void TableauTrace::phaseStart(const Scene<double>& s) {
   printTableau(IU_, s.table, s.rs.IB, s.m, s.NC, 0, kTableauStyle, lim_);
 }
 
-void TableauTrace::iteration(const Scene<double>& s, int K) {
+template <class Num>
+void TableauTrace<Num>::iteration(const Scene<Num>& s, int K) {
   if (IRP_ != 3) return;
   IU_.blank();
   printTablaNo(IU_, K);
   printTableau(IU_, s.table, s.rs.IB, s.m, s.NC, s.rs.IFASE == 1 ? 1 : 2, kTableauStyle, lim_);
 }
 
-void TableauTrace::entering(const Scene<double>&, int je) {
+template <class Num>
+void TableauTrace<Num>::entering(const Scene<Num>&, int je) {
   if (IRP_ != 3) return;
   IU_.blank();
   printEntering(IU_, je);
 }
 
-void TableauTrace::leaving(const Scene<double>&, int r, int jl) {
+template <class Num>
+void TableauTrace<Num>::leaving(const Scene<Num>&, int r, int jl) {
   if (IRP_ == 3) printLeaving(IU_, r, jl);
 }
 
-void TableauTrace::iterationLimit() { warnIterationLimit(IU_); }
+template <class Num>
+void TableauTrace<Num>::iterationLimit() { warnIterationLimit(IU_); }
 
-void TableauTrace::cleanupPivot(const Scene<double>& s, int i, int jart, int jp) {
+template <class Num>
+void TableauTrace<Num>::cleanupPivot(const Scene<Num>& s, int i, int jart, int jp) {
   if (IRP_ == 3) printCleanupPivot(IU_, s, i, jart, jp, kTableauStyle, lim_);
 }
 
-void TableauTrace::redundantRow(const Scene<double>& s, int i, int mOld) {
+template <class Num>
+void TableauTrace<Num>::redundantRow(const Scene<Num>& s, int i, int mOld) {
   if (IRP_ == 3) printRedundantRow(IU_, s, i, mOld, kTableauStyle, lim_);
 }
 
-void TableauTrace::counts(int n, const RunState& rs) {
+template <class Num>
+void TableauTrace<Num>::counts(int n, const RunStateOf<Num>& rs) {
   if (IRP_ >= 1) printCounts(IU_, n, rs.NS, rs.NT);
 }
 
-void TableauTrace::phaseOneStart() {
+template <class Num>
+void TableauTrace<Num>::phaseOneStart() {
   if (IRP_ < 2) return;
   IU_.blank();
   IU_.ff(" PRIMERA FASE O FASE ARTIFICIAL");
 }
 
-void TableauTrace::phaseOneEnd(const Scene<double>& s) {
+template <class Num>
+void TableauTrace<Num>::phaseOneEnd(const Scene<Num>& s) {
   if (IRP_ < 2) return;
   IU_.blank();
   IU_.ff(" RESULTADOS DE LA PRIMERA FASE");
   IU_.blank();
   printListing(IU_, 'X', s.rs.XSOL, 1, s.rs.NT, kTableauStyle, lim_);
   IU_.blank();
-  IU_.put(" Z artificial  =  ").put(fmtFixed(s.rs.ZART, 20, 8));
+  IU_.put(" Z artificial  =  ").put(fixedField(s.rs.ZART, 20, 8, true));
   IU_.end();
   if (IRP_ == 2) {
     IU_.blank();
@@ -68,19 +79,21 @@ void TableauTrace::phaseOneEnd(const Scene<double>& s) {
   }
 }
 
-void TableauTrace::noFeasibleSolution(const RunState& rs) {
+template <class Num>
+void TableauTrace<Num>::noFeasibleSolution(const RunStateOf<Num>& rs) {
   IU_.blank();
   IU_.ff(" VARIABLES ARTIFICIALES  :");
   IU_.blank();
   printListing(IU_, 'X', rs.XSOL, rs.NS + 1, rs.NT, kTableauStyle, lim_);
   IU_.blank();
   if (IRP_ == 0) {
-    IU_.free().t(" Z  artificial   = ").r(rs.ZART);
+    freeValue(IU_.free().t(" Z  artificial   = "), rs.ZART);
     IU_.blank();
   }
 }
 
-void TableauTrace::cleanupEnd(int NSUP, int PIVREDUN) {
+template <class Num>
+void TableauTrace<Num>::cleanupEnd(int NSUP, int PIVREDUN) {
   if (NSUP > 0 && IRP_ <= 2) {
     IU_.blank();
     IU_.ff(" Hay restricciones redundantes");
@@ -94,18 +107,23 @@ void TableauTrace::cleanupEnd(int NSUP, int PIVREDUN) {
   }
 }
 
-void TableauTrace::phaseTwoStart() {
+template <class Num>
+void TableauTrace<Num>::phaseTwoStart() {
   if (IRP_ < 2) return;
   IU_.blank();
   IU_.ff(" SEGUNDA FASE O SOLUCION DEL PROBLEMA INICIAL");
 }
 
-void TableauTrace::phaseTwoEnd(const Scene<double>& s) {
+template <class Num>
+void TableauTrace<Num>::phaseTwoEnd(const Scene<Num>& s) {
   if (IRP_ != 2) return;
   IU_.blank();
   IU_.ff(" última tabla  : ");
   IU_.blank();
   printTableau(IU_, s.table, s.rs.IB, s.m, s.NC, 2, kTableauStyle, lim_);
 }
+
+template class TableauTrace<double>;
+template class TableauTrace<Fraction>;
 
 }  // namespace lp

@@ -4,7 +4,8 @@
 // the last tableau of each phase (IRP = 2), every iteration and every step
 // of the clean-up (IRP = 3), and what every level shows: the artificial
 // variables of a problem without solution, the redundant rows (IRP <= 2),
-// the iteration-limit warning.
+// the iteration-limit warning.  Written once for both number types:
+// doubles, and exact fractions (--fracciones).
 #pragma once
 
 #include "lpfront/lpfront.h"
@@ -12,32 +13,33 @@
 
 namespace lp {
 
-class TableauTrace : public PhaseTrace<double> {
+template <class Num = double>
+class TableauTrace : public PhaseTrace<Num> {
  public:
   TableauTrace(Channel& IU, const SolverParams& sp, const ProblemLimits& lim)
       : IU_(IU), IRP_(sp.IRP), lim_(lim) {}
 
   // The moments of a phase.
-  void phaseStart(const Scene<double>& s) override;
-  void iteration(const Scene<double>& s, int K) override;
-  void entering(const Scene<double>& s, int je) override;
-  void leaving(const Scene<double>& s, int r, int jl) override;
+  void phaseStart(const Scene<Num>& s) override;
+  void iteration(const Scene<Num>& s, int K) override;
+  void entering(const Scene<Num>& s, int je) override;
+  void leaving(const Scene<Num>& s, int r, int jl) override;
   void iterationLimit() override;
-  void cleanupPivot(const Scene<double>& s, int i, int jart, int jp) override;
-  void redundantRow(const Scene<double>& s, int i, int mOld) override;
+  void cleanupPivot(const Scene<Num>& s, int i, int jart, int jp) override;
+  void redundantRow(const Scene<Num>& s, int i, int mOld) override;
 
   // The moments of the two-phase driver.
-  void counts(int n, const RunState& rs);
+  void counts(int n, const RunStateOf<Num>& rs);
   void phaseOneStart();
   // Phase one ended: its results (the values of columns 1..NT, ZART) and
   // last tableau.
-  void phaseOneEnd(const Scene<double>& s);
+  void phaseOneEnd(const Scene<Num>& s);
   // Phase one found no feasible solution: the artificial variables.
-  void noFeasibleSolution(const RunState& rs);
+  void noFeasibleSolution(const RunStateOf<Num>& rs);
   // The clean-up deleted NSUP rows; PIVREDUN as cleanArtificials returns it.
   void cleanupEnd(int NSUP, int PIVREDUN);
   void phaseTwoStart();
-  void phaseTwoEnd(const Scene<double>& s);
+  void phaseTwoEnd(const Scene<Num>& s);
 
  private:
   Channel& IU_;
