@@ -17,6 +17,7 @@
 
 #include "lpfront/lpfront.h"
 #include "tableau/report_parts.h"
+#include "tableau/report_trace.h"
 #include "tableau/tableau.h"
 
 namespace lp {
@@ -43,22 +44,22 @@ SolveEnd solveEnd(DualEnd e);
 // warning and the two blank lines after the solve.  Tables end their lines
 // with two blanks and keep the empty line after their last block.
 template <class Num = double>
-class DualTrace : public PhaseTrace<Num> {
+class DualTrace : public ReportTrace<Num> {
  public:
   DualTrace(Channel& IU, const SolverParams& sp, const ProblemLimits& lim)
-      : IU_(IU), partial_(sp.dual.partial == 1), each_(sp.dual.each == 1), lim_(lim) {}
+      : ReportTrace<Num>(IU, sp.dual.each == 1, lim, kDualStyle),
+        partial_(sp.dual.partial == 1),
+        each_(sp.dual.each == 1) {}
   void phaseStart(const Scene<Num>& s) override;
   void iteration(const Scene<Num>& s, int K) override;
   void entering(const Scene<Num>& s, int je) override;
-  void leaving(const Scene<Num>& s, int r, int jl) override;
-  void iterationLimit() override;
   void counts(int n, const RunStateOf<Num>& rs);
   void solveEnd(const Scene<Num>& s);
 
  private:
-  Channel& IU_;
+  using ReportTrace<Num>::IU_;
+  using ReportTrace<Num>::lim_;
   bool partial_, each_;
-  const ProblemLimits& lim_;
 };
 
 // The outcome of the starting basis.

@@ -120,14 +120,6 @@ void DualTrace<Num>::entering(const Scene<Num>&, int je) {
 }
 
 template <class Num>
-void DualTrace<Num>::leaving(const Scene<Num>&, int r, int jl) {
-  if (each_) printLeaving(IU_, r, jl);
-}
-
-template <class Num>
-void DualTrace<Num>::iterationLimit() { warnIterationLimit(IU_); }
-
-template <class Num>
 void DualTrace<Num>::counts(int n, const RunStateOf<Num>& rs) {
   if (partial_) printOriginalAndSlackCounts(IU_, n, rs.NS);
 }

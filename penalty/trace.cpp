@@ -51,24 +51,6 @@ void PenaltyTrace<Num>::entering(const Scene<Num>&, int je) {
 }
 
 template <class Num>
-void PenaltyTrace<Num>::leaving(const Scene<Num>&, int r, int jl) {
-  if (IRP_ == 3) printLeaving(IU_, r, jl);
-}
-
-template <class Num>
-void PenaltyTrace<Num>::iterationLimit() { warnIterationLimit(IU_); }
-
-template <class Num>
-void PenaltyTrace<Num>::cleanupPivot(const Scene<Num>& s, int i, int jart, int jp) {
-  if (IRP_ == 3) printCleanupPivot(IU_, s, i, jart, jp, kPenaltyStyle, lim_);
-}
-
-template <class Num>
-void PenaltyTrace<Num>::redundantRow(const Scene<Num>& s, int i, int mOld) {
-  if (IRP_ == 3) printRedundantRow(IU_, s, i, mOld, kPenaltyStyle, lim_);
-}
-
-template <class Num>
 void PenaltyTrace<Num>::counts(int n, const RunStateOf<Num>& rs) {
   if (IRP_ >= 2) printCounts(IU_, n, rs.NS, rs.NT);
 }

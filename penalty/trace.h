@@ -11,23 +11,20 @@
 
 #include "lpfront/lpfront.h"
 #include "tableau/phase.h"
+#include "tableau/report_trace.h"
 
 namespace lp {
 
 template <class Num = double>
-class PenaltyTrace : public PhaseTrace<Num> {
+class PenaltyTrace : public ReportTrace<Num> {
  public:
   PenaltyTrace(Channel& IU, const SolverParams& sp, const ProblemLimits& lim)
-      : IU_(IU), IRP_(sp.IRP), lim_(lim) {}
+      : ReportTrace<Num>(IU, sp.IRP == 3, lim, kPenaltyStyle), IRP_(sp.IRP) {}
 
   // The moments of the penalty stage (stage = true) and of the second stage.
   void phaseStart(const Scene<Num>& s) override;
   void iteration(const Scene<Num>& s, int K) override;
   void entering(const Scene<Num>& s, int je) override;
-  void leaving(const Scene<Num>& s, int r, int jl) override;
-  void iterationLimit() override;
-  void cleanupPivot(const Scene<Num>& s, int i, int jart, int jp) override;
-  void redundantRow(const Scene<Num>& s, int i, int mOld) override;
 
   // The moments of the solve.
   void counts(int n, const RunStateOf<Num>& rs);
@@ -45,9 +42,9 @@ class PenaltyTrace : public PhaseTrace<Num> {
   // row, columns 1..NT+1; init: labels " c " and "C A", else "rj " and "aj ".
   void penaltyTableau(const Scene<Num>& s, bool init);
 
-  Channel& IU_;
+  using ReportTrace<Num>::IU_;
+  using ReportTrace<Num>::lim_;
   int IRP_;
-  const ProblemLimits& lim_;
   bool stage_ = true;  // the penalty stage, with both cost rows
 };
 

@@ -21,6 +21,7 @@
 
 #include "lpfront/lpfront.h"
 #include "tableau/report_parts.h"
+#include "tableau/report_trace.h"
 #include "tableau/tableau.h"
 
 namespace lp {
@@ -56,11 +57,11 @@ struct RevisedRun {
 // its pricing and entering column and every step of REVISE (IRP = 3), and
 // what every level shows: the artificial variables of a problem without
 // solution, the redundant rows (IRP <= 2), the iteration-limit warning.
-class RevisedTrace : public PhaseTrace<double> {
+class RevisedTrace : public ReportTrace<double> {
  public:
   RevisedTrace(Channel& IU, const SolverParams& sp, const ProblemLimits& lim,
                const PricingLists& pr)
-      : IU_(IU), IRP_(sp.IRP), lim_(lim), pr_(pr) {}
+      : ReportTrace<double>(IU, sp.IRP == 3, lim, kRevisedStyle), IRP_(sp.IRP), pr_(pr) {}
 
   // The moments of a phase.  The phase start shows the augmented matrix A
   // (the scene's table), every other moment the revised table.
@@ -94,9 +95,7 @@ class RevisedTrace : public PhaseTrace<double> {
   void phaseTwoEnd(const Scene<double>& s);
 
  private:
-  Channel& IU_;
   int IRP_;
-  const ProblemLimits& lim_;
   const PricingLists& pr_;
 };
 

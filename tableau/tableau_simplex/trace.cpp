@@ -32,24 +32,6 @@ void TableauTrace<Num>::entering(const Scene<Num>&, int je) {
 }
 
 template <class Num>
-void TableauTrace<Num>::leaving(const Scene<Num>&, int r, int jl) {
-  if (IRP_ == 3) printLeaving(IU_, r, jl);
-}
-
-template <class Num>
-void TableauTrace<Num>::iterationLimit() { warnIterationLimit(IU_); }
-
-template <class Num>
-void TableauTrace<Num>::cleanupPivot(const Scene<Num>& s, int i, int jart, int jp) {
-  if (IRP_ == 3) printCleanupPivot(IU_, s, i, jart, jp, kTableauStyle, lim_);
-}
-
-template <class Num>
-void TableauTrace<Num>::redundantRow(const Scene<Num>& s, int i, int mOld) {
-  if (IRP_ == 3) printRedundantRow(IU_, s, i, mOld, kTableauStyle, lim_);
-}
-
-template <class Num>
 void TableauTrace<Num>::counts(int n, const RunStateOf<Num>& rs) {
   if (IRP_ >= 1) printCounts(IU_, n, rs.NS, rs.NT);
 }

@@ -10,23 +10,20 @@
 
 #include "lpfront/lpfront.h"
 #include "tableau/phase.h"
+#include "tableau/report_trace.h"
 
 namespace lp {
 
 template <class Num = double>
-class TableauTrace : public PhaseTrace<Num> {
+class TableauTrace : public ReportTrace<Num> {
  public:
   TableauTrace(Channel& IU, const SolverParams& sp, const ProblemLimits& lim)
-      : IU_(IU), IRP_(sp.IRP), lim_(lim) {}
+      : ReportTrace<Num>(IU, sp.IRP == 3, lim, kTableauStyle), IRP_(sp.IRP) {}
 
-  // The moments of a phase.
+  // The moments of a phase (the others as every program writes them).
   void phaseStart(const Scene<Num>& s) override;
   void iteration(const Scene<Num>& s, int K) override;
   void entering(const Scene<Num>& s, int je) override;
-  void leaving(const Scene<Num>& s, int r, int jl) override;
-  void iterationLimit() override;
-  void cleanupPivot(const Scene<Num>& s, int i, int jart, int jp) override;
-  void redundantRow(const Scene<Num>& s, int i, int mOld) override;
 
   // The moments of the two-phase driver.
   void counts(int n, const RunStateOf<Num>& rs);
@@ -42,9 +39,9 @@ class TableauTrace : public PhaseTrace<Num> {
   void phaseTwoEnd(const Scene<Num>& s);
 
  private:
-  Channel& IU_;
+  using ReportTrace<Num>::IU_;
+  using ReportTrace<Num>::lim_;
   int IRP_;
-  const ProblemLimits& lim_;
 };
 
 }  // namespace lp
