@@ -22,20 +22,23 @@ void DualProgram::listing() {
   paramLines(IU, sp);
 }
 
-// The method's refusals end the run normally once their lines are in the
-// results file.
-SolveEnd DualProgram::solve(BasicPath* path) {
-  DualTrace<double> trace(IU, sp, lim);
+namespace {
+
+// The dual method in either number type.  Its refusals end the run
+// normally once their lines are in the results file.
+template <class Num>
+SolveEnd dualMethod(SolverProgram& g, ProblemOf<Num>& p, RunStateOf<Num>& rs, BasicPath* path) {
+  DualTrace<Num> trace(g.IU, g.sp, g.lim);
   trace.path = path;
-  return solveEnd(SIMDUA(p_, rs_, sp, lim, IU, trace));
+  return solveEnd(SIMDUA(p, rs, g.sp, g.lim, g.IU, trace));
 }
 
-ReportEnd DualProgram::report() { return RESDUA(p_, rs_, sp, lim, e_, args(6), IU); }
+}  // namespace
 
+SolveEnd DualProgram::solve(BasicPath* path) { return dualMethod(*this, p_, rs_, path); }
+ReportEnd DualProgram::report() { return RESDUA(p_, rs_, sp, lim, e_, args(6), IU); }
 SolveEnd DualProgram::solveExact(ExactRun& x, BasicPath* path) {
-  DualTrace<Fraction> trace(IU, sp, lim);
-  trace.path = path;
-  return solveEnd(SIMDUA(x.p, x.rs, sp, lim, IU, trace));
+  return dualMethod(*this, x.p, x.rs, path);
 }
 
 ReportEnd DualProgram::reportExact(ExactRun& x) {

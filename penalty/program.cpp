@@ -21,24 +21,29 @@ void PenaltyProgram::listing() {
   LISDAT(IU, p_, sp, lim);
 }
 
-SolveEnd PenaltyProgram::solve(BasicPath* path) {
-  PenaltyTrace<double> trace(IU, sp, lim);
+namespace {
+
+// The penalty method and its report in either number type.
+template <class Num>
+SolveEnd penalty(SolverProgram& g, ProblemOf<Num>& p, RunStateOf<Num>& rs, BasicPath* path) {
+  PenaltyTrace<Num> trace(g.IU, g.sp, g.lim);
   trace.path = path;
-  return SOLPEN(p_, sp, lim, rs_, trace);
+  return SOLPEN(p, g.sp, g.lim, rs, trace);
 }
 
-ReportEnd PenaltyProgram::report() {
-  return RESPEN(p_, e_.entered, rs_, sp, lim, e_.data, e_.results, IU);
+template <class Num>
+ReportEnd results(SolverProgram& g, ProblemOf<Num>& p, const ProblemOf<Num>& entered,
+                  RunStateOf<Num>& rs) {
+  return RESPEN(p, entered, rs, g.sp, g.lim, g.dataName(), g.resultsName(), g.IU);
 }
 
+}  // namespace
+
+SolveEnd PenaltyProgram::solve(BasicPath* path) { return penalty(*this, p_, rs_, path); }
+ReportEnd PenaltyProgram::report() { return results(*this, p_, e_.entered, rs_); }
 SolveEnd PenaltyProgram::solveExact(ExactRun& x, BasicPath* path) {
-  PenaltyTrace<Fraction> trace(IU, sp, lim);
-  trace.path = path;
-  return SOLPEN(x.p, sp, lim, x.rs, trace);
+  return penalty(*this, x.p, x.rs, path);
 }
-
-ReportEnd PenaltyProgram::reportExact(ExactRun& x) {
-  return RESPEN(x.p, x.entered, x.rs, sp, lim, e_.data, e_.results, IU);
-}
+ReportEnd PenaltyProgram::reportExact(ExactRun& x) { return results(*this, x.p, x.entered, x.rs); }
 
 }  // namespace lp

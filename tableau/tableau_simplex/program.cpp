@@ -53,24 +53,29 @@ void TableauProgram::listing() {
   LISDAT(IU, p_, sp, lim);
 }
 
-SolveEnd TableauProgram::solve(BasicPath* path) {
-  TableauTrace<double> trace(IU, sp, lim);
+namespace {
+
+// The two phases and the report in either number type.
+template <class Num>
+SolveEnd twoPhases(SolverProgram& g, ProblemOf<Num>& p, RunStateOf<Num>& rs, BasicPath* path) {
+  TableauTrace<Num> trace(g.IU, g.sp, g.lim);
   trace.path = path;
-  return solveTwoPhase(p_, sp, lim, rs_, trace);
+  return solveTwoPhase(p, g.sp, g.lim, rs, trace);
 }
 
-ReportEnd TableauProgram::report() {
-  return INFORM(p_, e_.entered, rs_, sp, lim, e_.data, e_.results, IU);
+template <class Num>
+ReportEnd inform(SolverProgram& g, ProblemOf<Num>& p, const ProblemOf<Num>& entered,
+                 RunStateOf<Num>& rs) {
+  return INFORM(p, entered, rs, g.sp, g.lim, g.dataName(), g.resultsName(), g.IU);
 }
 
+}  // namespace
+
+SolveEnd TableauProgram::solve(BasicPath* path) { return twoPhases(*this, p_, rs_, path); }
+ReportEnd TableauProgram::report() { return inform(*this, p_, e_.entered, rs_); }
 SolveEnd TableauProgram::solveExact(ExactRun& x, BasicPath* path) {
-  TableauTrace<Fraction> trace(IU, sp, lim);
-  trace.path = path;
-  return solveTwoPhase(x.p, sp, lim, x.rs, trace);
+  return twoPhases(*this, x.p, x.rs, path);
 }
-
-ReportEnd TableauProgram::reportExact(ExactRun& x) {
-  return INFORM(x.p, x.entered, x.rs, sp, lim, e_.data, e_.results, IU);
-}
+ReportEnd TableauProgram::reportExact(ExactRun& x) { return inform(*this, x.p, x.entered, x.rs); }
 
 }  // namespace lp
