@@ -1,6 +1,7 @@
 // The path of basic solutions a method visits, as the picture of a
-// two-variable problem draws it: the values of x1 and x2 at the start of
-// each phase and after each pivot.  Fixed size; recording never allocates.
+// two-variable problem draws it: the values of x1 and x2 where the method
+// starts and after each pivot of every phase.  Fixed size; recording never
+// allocates.
 #pragma once
 
 #include "lpfront/array.h"
@@ -23,11 +24,6 @@ class BasicPath {
     const int k = count_ < kMaxPath ? count_ : kMaxPath;
     X1_(k) = x1;
     X2_(k) = x2;
-  }
-  // Whether the last point recorded is (x1, x2).
-  bool endsAt(double x1, double x2) const {
-    const int k = kept();
-    return k > 0 && X1_(k) == x1 && X2_(k) == x2;
   }
   // Basic solutions recorded since clear().
   int count() const { return count_; }

@@ -92,16 +92,18 @@ class PhaseTrace {
 
   // The path of basic solutions of a two-variable problem, when one is
   // being drawn: visit adds (x1, x2) of the scene's basic solution, x_j =
-  // table(KB(j), NC + 1) for a basic column j, 0 otherwise.  At the start
-  // of a phase a point equal to the last one (where the phase before ended)
-  // is not added again.
+  // table(KB(j), NC + 1) for a basic column j, 0 otherwise.  A phase after
+  // the first starts where the phase before ended (the clean-up pivots and
+  // the rows deleted as redundant move no value), so its start adds
+  // nothing: the revised method, which inverts its basis again there, may
+  // find the same point different in the last bits.
   BasicPath* path = nullptr;
   void visit(const Scene<T>& s, bool phaseStart) {
     if (path == nullptr) return;
+    if (phaseStart && path->count() > 0) return;
     double x[3] = {0.0, 0.0, 0.0};
     for (int j = 1; j <= 2 && j <= s.NC; ++j)
       if (s.rs.KB(j) > 0) x[j] = toDouble(s.table(s.rs.KB(j), s.NC + 1));
-    if (phaseStart && path->endsAt(x[1], x[2])) return;
     path->add(x[1], x[2]);
   }
 };

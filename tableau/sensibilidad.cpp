@@ -243,9 +243,28 @@ int computeSensitivity(const LpProblem& p, const FinalBasis& fb, double EPS0, Se
     s.cHigh(j) = p.c(j) + hi;
   }
 
+  // A deleted row is a combination of kept rows, lambda' = a' B^-1 with a
+  // its entries in the basic columns (only "=" rows take part: a slack
+  // appears in its own row alone).  Such a kept row cannot move alone
+  // either: the deleted row would no longer hold.
+  Vec1<int, kMaxRows> tied;  // tied(q) = 1: the kept row at position q
+  for (int i = 1; i <= m; ++i) {
+    if (s.redundant(i) == 0) continue;
+    for (int q = 1; q <= k; ++q) {
+      double lambda = 0.0;
+      for (int r = 1; r <= k; ++r) lambda += entry(p, id(r), i) * Binv(r, q);
+      if (std::fabs(lambda) > eps) tied(q) = 1;
+    }
+  }
+
   // Right-hand-side ranges: b_i + delta moves x_B by delta times column q
   // of B^-1 (q the position of row i among the kept rows); x_B stays >= 0.
   for (int q = 1; q <= k; ++q) {
+    if (tied(q) == 1) {
+      s.bLow(K(q)) = p.b(K(q));
+      s.bHigh(K(q)) = p.b(K(q));
+      continue;
+    }
     double lo = -kInf, hi = kInf;
     for (int r = 1; r <= k; ++r) {
       const double beta = Binv(r, q);

@@ -15,7 +15,9 @@
 //
 // A row deleted as redundant (an "=" row that the others imply) takes no
 // part in B; its dual value is 0, and its right-hand side cannot move alone
-// (the range is b_i .. b_i).
+// (the range is b_i .. b_i).  Nor can the right-hand side of a kept row that
+// the deleted row is a combination of (range b_i .. b_i too); the dual
+// values of such rows price the change of all of them together.
 //
 // Fixed-size storage only: nothing here allocates, so the section can be
 // computed and written inside the final report.

@@ -179,15 +179,28 @@ const std::vector<Con> kEqNegCons = {{10, 3, 9, kInf}, {-3, -1, -4, 0}, {-6, 1, 
 // A redundant row: the problem above with a fourth row twice the first,
 // 2 x1 + 2 x2 + 2 x3 + 2 x4 = 20.  With row 4 deleted the analysis is that
 // of the first three rows, and row 4 shows its left side, dual value 0 and
-// the range 20 .. 20.  With row 1 deleted instead, row 4 carries the dual
-// value 3 / 2 and b4 >= 18.
+// the range 20 .. 20; row 1 cannot move alone either (b1 = 11 with b4 = 20
+// has no solution): 10 .. 10.  With row 1 deleted instead, row 4 carries
+// the dual value 3 / 2 and the range 20 .. 20.
 LpProblem redundant() {
   return makeProblem(1, {2, 4, 3, 5},
                      {{{1, 1, 1, 1}, kEqual, 10}, {{0, 1, 0, 1}, kGreater, 3}, {{1, 0, 0, 0}, kLess, 6},
                       {{2, 2, 2, 2}, kEqual, 20}});
 }
-const std::vector<Con> kRedundant4Cons = {{10, 3, 9, kInf}, {3, 1, 0, 4}, {6, -1, 0, 7}, {20, 0, 20, 20, 1}};
-const std::vector<Con> kRedundant1Cons = {{10, 0, 10, 10, 1}, {3, 1, 0, 4}, {6, -1, 0, 7}, {20, 1.5, 18, kInf}};
+const std::vector<Con> kRedundant4Cons = {{10, 3, 10, 10}, {3, 1, 0, 4}, {6, -1, 0, 7}, {20, 0, 20, 20, 1}};
+const std::vector<Con> kRedundant1Cons = {{10, 0, 10, 10, 1}, {3, 1, 0, 4}, {6, -1, 0, 7}, {20, 1.5, 20, 20}};
+
+// A deleted row that repeats one of two kept "=" rows: min x1 + 2 x2 with
+// x1 + x2 = 4, x1 - x2 = 0 and 2 x1 + 2 x2 = 8 (deleted).  x = (2, 2), basis
+// x1, x2, B^-1 = [1 1; 1 -1] / 2, y = (1, 2) B^-1 = (1.5, -0.5); no nonbasic
+// column, so the costs may take any value.  Row 1 is tied to the deleted
+// row: 4 .. 4.  b2 + delta: x1 = 2 + delta/2, x2 = 2 - delta/2: b2 in
+// [-4, 4].
+LpProblem repeatedEquality() {
+  return makeProblem(1, {1, 2}, {{{1, 1}, kEqual, 4}, {{1, -1}, kEqual, 0}, {{2, 2}, kEqual, 8}});
+}
+const std::vector<Var> kRepeatedVars = {{1, 2, 0, -kInf, kInf}, {1, 2, 0, -kInf, kInf}};
+const std::vector<Con> kRepeatedCons = {{4, 1.5, 4, 4}, {0, -0.5, -4, 4}, {8, 0, 8, 8, 1}};
 
 struct HandCase {
   const char* name;
@@ -207,6 +220,7 @@ const HandCase kHandCases[] = {
     {"negated_rows", equalityAndNegatedRows, {X(1), X(2), X(3)}, {}, &kEqGeVars, &kEqNegCons, false},
     {"redundant_row4", redundant, {X(1), X(2), X(3)}, {4}, &kEqGeVars, &kRedundant4Cons, false},
     {"redundant_row1", redundant, {X(1), X(2), X(3)}, {1}, &kEqGeVars, &kRedundant1Cons, false},
+    {"repeated_equality", repeatedEquality, {X(1), X(2)}, {3}, &kRepeatedVars, &kRepeatedCons, false},
 };
 
 // The cases without a deleted row: a method's table says nothing about
@@ -408,7 +422,7 @@ TEST(SensitivitySection, MinimisationTypesAndRedundantRow) {
       " X4     no_basica      0.000000      1.000000      4.000000     +infinito\n"
       "    \n"
       " restr. tipo          Ai_x    valor_dual         b_min         b_max\n"
-      " R1     =        10.000000      3.000000      9.000000     +infinito\n"
+      " R1     =        10.000000      3.000000     10.000000     10.000000\n"
       " R2     >=        3.000000      1.000000      0.000000      4.000000\n"
       " R3     <=        6.000000     -1.000000      0.000000      7.000000\n"
       " R4     =        20.000000      0.000000     20.000000     20.000000 redundante\n";

@@ -6,7 +6,11 @@
 // Our side: the problem is solved in this process by the two-phase simplex
 // of the tableau library (solveTwoPhase); its final basis, IB and ISLK, is
 // named through basisFromTable and analysed by computeSensitivity on the
-// problem as generated.  glpsol's side: its report on the same problem.
+// problem as generated.  The same problems are then solved by each solver
+// program with --sensibilidad, and the section of its results file is read
+// back and compared in the same way (the plain set with tableau_simplex,
+// revised_simplex and penalty_simplex at both priorities, the dual set with
+// these and dual_simplex).  glpsol's side: its report on the same problem.
 //
 // How glpsol's report maps onto ours (GLPK works with an auxiliary variable
 // per row, equal to the row's activity A_i x, bounded by b_i):
@@ -31,7 +35,8 @@
 // prints in fixed notation; costs, reduced costs, dual values and cost
 // ranges scale by 10^kc, values, activities and right-hand-side ranges by
 // 10^kb.  Every value agrees to 1e-6 relative, or to half a unit of the last
-// digit glpsol printed when that is coarser.
+// digit glpsol printed when that is coarser; a program's section prints six
+// decimals, so half a unit of the sixth decimal (scaled) is allowed on top.
 //
 // Settings from the environment as in the cross-check: CROSSCHECK_SEED,
 // CROSSCHECK_COUNT (problems per set), CROSSCHECK_GLPSOL, CROSSCHECK_KEEP=1.
@@ -50,23 +55,14 @@
 #include "tableau/tableau.h"
 #include "tableau/tableau_simplex/phases.h"
 #include "tests/crosscheck/glpk.h"
+#include "tests/crosscheck/harness.h"
 #include "tests/crosscheck/problem.h"
 #include "tests/crosscheck/ranges.h"
 #include "tests/crosscheck/runner.h"
+#include "tests/crosscheck/sensitivity_run.h"
 
 namespace cc {
 namespace {
-
-std::uint64_t seed() {
-  const char* s = std::getenv("CROSSCHECK_SEED");
-  return s && *s ? std::strtoull(s, nullptr, 10) : kDefaultSeed;
-}
-
-int count(int dflt) {
-  const char* s = std::getenv("CROSSCHECK_COUNT");
-  int v = s && *s ? std::atoi(s) : 0;
-  return v > 0 ? v : dflt;
-}
 
 bool keepAll() {
   const char* s = std::getenv("CROSSCHECK_KEEP");
@@ -75,8 +71,8 @@ bool keepAll() {
 
 constexpr int kPlainCount = 400;
 constexpr int kDualCount = 300;
-constexpr int kShownFailures = 12;
 constexpr double kRel = 1e-6;
+constexpr double kPrinted = 5e-7;  // half a unit of the sixth decimal of a program's section
 constexpr double kGap = 1e-5;  // least distance from zero of a basic value or a reduced cost
 
 // The problem as lp::LpProblem, as entered (costs in their own sense).
@@ -172,12 +168,14 @@ Problem scaled(const Problem& p, int kc, int kb) {
 
 class Faults {
  public:
-  void value(const std::string& what, double ours, const Printed& ref) {
+  // ours within 1e-6 relative of glpsol's value, or half a unit of its
+  // last printed digit, plus `printed` (the resolution of our own text).
+  void value(const std::string& what, double ours, const Printed& ref, double printed = 0.0) {
     if (std::isinf(ref.v) || std::isinf(ours)) {
       if (ours != ref.v) add(what, ours, ref);
       return;
     }
-    const double tol = std::fmax(kRel * std::fabs(ref.v), ref.res) + 1e-12;
+    const double tol = std::fmax(kRel * std::fabs(ref.v), ref.res) + printed + 1e-12;
     if (std::fabs(ours - ref.v) > tol) add(what, ours, ref);
   }
   void text(const std::string& s) { list_.push_back(s); }
@@ -199,14 +197,17 @@ const RangeItem* find(const std::vector<RangeItem>& items, const std::string& na
   return nullptr;
 }
 
-// Compares our analysis (unscaled) with glpsol's report of the problem
-// scaled by 10^kc (costs) and 10^kb (right-hand sides).
-std::vector<std::string> compare(const Problem& p, const Ours& o, const GlpsolRanges& g, int kc, int kb) {
+// Compares an analysis (unscaled) with glpsol's report of the problem
+// scaled by 10^kc (costs) and 10^kb (right-hand sides); `printed` is the
+// resolution of the analysis' numbers (0 in this process, kPrinted for a
+// program's section).  z is compared when the analysis has it (in process).
+std::vector<std::string> compare(const Problem& p, const lp::Sensitivity& s, const GlpsolRanges& g, int kc, int kb,
+                                 double printed = 0.0, bool withZ = true) {
   Faults f;
-  const lp::Sensitivity& s = o.s;
   const double C = std::pow(10.0, kc), B = std::pow(10.0, kb);
+  const double pc = printed * C, pb = printed * B;
   const double zOurs = s.z * C * B;
-  if (std::fabs(zOurs - g.z) > kRel * std::fmax(1.0, std::fabs(g.z))) {
+  if (withZ && std::fabs(zOurs - g.z) > kRel * std::fmax(1.0, std::fabs(g.z))) {
     std::ostringstream m;
     m.precision(12);
     m << "z: ours " << zOurs << ", glpsol " << g.z;
@@ -220,10 +221,10 @@ std::vector<std::string> compare(const Problem& p, const Ours& o, const GlpsolRa
       continue;
     }
     if ((it->st == "BS") != (s.basic(j) == 1)) f.text(name + ": glpsol status " + it->st);
-    f.value(name + " value", s.x(j) * B, it->activity);
-    f.value(name + " reduced cost", s.d(j) * C, it->marginal);
-    f.value(name + " lowest cost", s.cLow(j) * C, it->coefLow);
-    f.value(name + " highest cost", s.cHigh(j) * C, it->coefHigh);
+    f.value(name + " value", s.x(j) * B, it->activity, pb);
+    f.value(name + " reduced cost", s.d(j) * C, it->marginal, pc);
+    f.value(name + " lowest cost", s.cLow(j) * C, it->coefLow, pc);
+    f.value(name + " highest cost", s.cHigh(j) * C, it->coefHigh, pc);
   }
   const double inf = std::numeric_limits<double>::infinity();
   for (int i = 1; i <= p.m; ++i) {
@@ -233,25 +234,25 @@ std::vector<std::string> compare(const Problem& p, const Ours& o, const GlpsolRa
       f.text("row " + name + " is not in glpsol's report");
       continue;
     }
-    f.value(name + " left side", s.ax(i) * B, it->activity);
-    f.value(name + " dual value", s.y(i) * C, it->marginal);
+    f.value(name + " left side", s.ax(i) * B, it->activity, pb);
+    f.value(name + " dual value", s.y(i) * C, it->marginal, pc);
     if (it->st == "BS") {
       // A basic row: b_i moves freely away from A_i x, and up to it.
       const bool less = p.type[i - 1] < 0;
       Printed unlimited;
       unlimited.v = less ? inf : -inf;
       if (p.type[i - 1] == 0) f.text(name + ": an \"=\" row basic in glpsol");
-      f.value(name + (less ? " lowest b" : " highest b"), (less ? s.bLow(i) : s.bHigh(i)) * B, it->activity);
+      f.value(name + (less ? " lowest b" : " highest b"), (less ? s.bLow(i) : s.bHigh(i)) * B, it->activity, pb);
       f.value(name + (less ? " highest b" : " lowest b"), (less ? s.bHigh(i) : s.bLow(i)) * B, unlimited);
     } else {
-      f.value(name + " lowest b", s.bLow(i) * B, it->actLow);
-      f.value(name + " highest b", s.bHigh(i) * B, it->actHigh);
+      f.value(name + " lowest b", s.bLow(i) * B, it->actLow, pb);
+      f.value(name + " highest b", s.bHigh(i) * B, it->actHigh, pb);
     }
   }
   return f.list();
 }
 
-std::string describe(const Problem& p) {
+std::string named(const Problem& p) {
   std::ostringstream s;
   s << "problem " << p.id << (p.forDual ? " of the dual set" : "") << " (" << kindName(p.kind) << ", n = " << p.n
     << ", m = " << p.m << ", " << (p.minimize ? "min" : "max") << ")";
@@ -290,10 +291,36 @@ struct Coverage {
   }
 };
 
-void compareSet(bool dualSet, int total) {
+// The section a program wrote for p, read back; faults when the run or the
+// report is not that of a unique, non-degenerate optimum.
+std::vector<std::string> programSection(const Program& prog, const Problem& p, const std::string& dir,
+                                        lp::Sensitivity& s) {
+  const SensitivityRun r = runWithSensitivity(prog, p, dir);
+  if (!r.run.started) return {"could not run " + prog.exe};
+  if (r.run.status != 0 || !r.haveResults)
+    return {"exit status " + std::to_string(r.run.status) + (r.haveResults ? "" : ", no results file") +
+            "; screen ends with:\n" + tail(r.run.screen, 8)};
+  const Parsed parsed = parseResults(r.results);
+  if (parsed.outcome != Outcome::Optimal || parsed.alternative)
+    return {std::string("the report's outcome is ") + outcomeName(parsed.outcome) +
+            (parsed.alternative ? " (several optima)" : "") + ", not a unique optimum"};
+  const std::string error = readSensitivitySection(r.results, p, s);
+  if (!error.empty()) return {"the section: " + error};
+  if (s.degenerate) return {"the section ends with the note of a degenerate optimum"};
+  return {};
+}
+
+// The analysis of every problem of the set with a unique, non-degenerate
+// optimum against glpsol --ranges: ours in this process (prog null), or the
+// section that the program prog writes.
+void compareSet(bool dualSet, int total, const Program* prog = nullptr) {
   const std::string glpsol = glpsolPath();
   if (glpsol.empty()) GTEST_SKIP() << "glpsol not found: install glpk-utils (scripts/setup.sh does)";
-  const std::string root = makeTempDir(dualSet ? "sensitivity-dual" : "sensitivity-plain");
+  if (prog && prog->exe.empty()) GTEST_SKIP() << prog->name << " is not built";
+  std::string tag = dualSet ? "sensitivity-dual" : "sensitivity-plain";
+  if (prog)
+    for (char ch : prog->name) tag += ch == '/' ? '-' : ch;
+  const std::string root = makeTempDir(tag);
   ASSERT_FALSE(root.empty());
   int compared = 0, failures = 0, optimal = 0;
   bool keep = false;
@@ -323,11 +350,15 @@ void compareSet(bool dualSet, int total) {
       const std::string dir = root + "/p" + std::to_string(k);
       std::filesystem::create_directories(dir);
       const GlpsolRanges g = rangesWithGlpsol(glpsol, dir, scaled(p, kc, kb));
+      lp::Sensitivity section;
       if (g.outcome != Outcome::Optimal || !g.report.ok) {
         faults.push_back("glpsol: " + std::string(outcomeName(g.outcome)) + " " + g.note);
-      } else {
-        faults = compare(p, o, g, kc, kb);
+      } else if (!prog) {
+        faults = compare(p, o.s, g, kc, kb);
         cov.add(p, o.s, g);
+      } else if (faults = programSection(*prog, p, dir, section); faults.empty()) {
+        faults = compare(p, section, g, kc, kb, kPrinted, false);
+        cov.add(p, section, g);
       }
       ++compared;
       if (faults.empty() && !keepAll()) removeTree(dir);
@@ -339,12 +370,13 @@ void compareSet(bool dualSet, int total) {
     if (++failures <= kShownFailures) {
       std::string all;
       for (const auto& x : faults) all += "\n    " + x;
-      ADD_FAILURE() << describe(p) << ":" << all;
+      ADD_FAILURE() << named(p) << ":" << all;
     }
   }
   if (!keep && !keepAll()) removeTree(root);
-  std::cout << "[ sensitivity ] " << (dualSet ? "dual" : "plain") << " set: " << total << " problems, " << optimal
-            << " optima found, " << compared << " non-degenerate compared with glpsol --ranges\n"
+  std::cout << "[ sensitivity ] " << (prog ? prog->name + ", " : std::string()) << (dualSet ? "dual" : "plain")
+            << " set: " << total << " problems, " << optimal << " optima found, " << compared
+            << " non-degenerate compared with glpsol --ranges\n"
             << "[ sensitivity ] compared: " << cov.text() << "\n";
   EXPECT_EQ(failures, 0);
   // Enough problems take part for the comparison to mean something.
@@ -365,6 +397,40 @@ void compareSet(bool dualSet, int total) {
 
 TEST(SensitivityCrossCheck, PlainSetAgreesWithGlpsolRanges) { compareSet(false, count(kPlainCount)); }
 TEST(SensitivityCrossCheck, DualSetAgreesWithGlpsolRanges) { compareSet(true, count(kDualCount)); }
+
+// The programs' sections, --sensibilidad.
+TEST(SensitivityPrograms, TableauSimplexPlainSet) {
+  const Program prog = tableau();
+  compareSet(false, count(kPlainCount), &prog);
+}
+TEST(SensitivityPrograms, RevisedSimplexPlainSet) {
+  const Program prog = revised();
+  compareSet(false, count(kPlainCount), &prog);
+}
+TEST(SensitivityPrograms, PenaltySimplexRelativePriorityPlainSet) {
+  const Program prog = penalty(1);
+  compareSet(false, count(kPlainCount), &prog);
+}
+TEST(SensitivityPrograms, PenaltySimplexAbsolutePriorityPlainSet) {
+  const Program prog = penalty(0);
+  compareSet(false, count(kPlainCount), &prog);
+}
+TEST(SensitivityPrograms, DualSimplexDualSet) {
+  const Program prog = dual();
+  compareSet(true, count(kDualCount), &prog);
+}
+TEST(SensitivityPrograms, TableauSimplexDualSet) {
+  const Program prog = tableau();
+  compareSet(true, count(kDualCount), &prog);
+}
+TEST(SensitivityPrograms, RevisedSimplexDualSet) {
+  const Program prog = revised();
+  compareSet(true, count(kDualCount), &prog);
+}
+TEST(SensitivityPrograms, PenaltySimplexDualSet) {
+  const Program prog = penalty(1);
+  compareSet(true, count(kDualCount), &prog);
+}
 
 }  // namespace
 }  // namespace cc
