@@ -5,31 +5,14 @@ namespace lp {
 namespace {
 
 // PRESEN (presentación): the title screen; waits for Enter.
-void PRESEN(const ProblemLimits& lim) {
-  Channel& s = scr();
-  s.linbla(4);
-  s.empty();  // credits
-  s.linbla(1);
-  s.ff(" mayo/97");
-  s.linbla(2);
-  s.plain(" Solución por el método SIMPLEX REVISADO ,  2  FASES");
-  s.linbla(1);
-  s.plain(" min  (  o  max  )        z  =  c . x");
-  s.linbla(2);
-  s.plain(" ai1 x1 + ai2 x2 +...+ ain xn   <=  ,  =  ,  >=   bi");
-  s.linbla(2);
-  s.plain("                          x  >=  0");
-  s.linbla(2);
-  s.free().t(" Núm. de restricciones        <= ").i(lim.MMAX);
-  s.linbla(1);
-  s.plain(" Núm.  total  de variables  ");
-  s.free().t(" originales + holg. + art.    <= ").i(lim.NMAX);
-  s.linbla(1);
-  s.plain(" Si es un problema de MAXIMIZACION, será convertido");
-  s.prompt("     en un problema de MINIMIZACION");
-  s.more("                                      Enter ");
-  answerLine();
-}
+constexpr TitleTexts kTitle{" mayo/97",
+                            " Solución por el método SIMPLEX REVISADO ,  2  FASES",
+                            1,
+                            " ai1 x1 + ai2 x2 +...+ ain xn   <=  ,  =  ,  >=   bi",
+                            " Núm. de restricciones        <= ",
+                            " Núm.  total  de variables  ",
+                            " originales + holg. + art.    <= ",
+                            true};
 
 }  // namespace
 
@@ -38,7 +21,7 @@ void RevisedProgram::setUp() {
   readLimits("SRPARAM.DAT", lim, 4);
 }
 
-void RevisedProgram::title() { PRESEN(lim); }
+void RevisedProgram::title() { titleScreen(kTitle, lim); }
 
 EntryEnd RevisedProgram::enter() { return ENTDAT(Program::Revised, args, p_, sp, lim, e_, IU); }
 

@@ -130,6 +130,37 @@ int SolverProgram::writePlot(SolveEnd solved, int status) {
   return status;
 }
 
+void titleScreen(const TitleTexts& t, const ProblemLimits& lim) {
+  Channel& s = scr();
+  const auto limitLine = [&](std::string_view label, int limit) {
+    if (t.freeFormLimits)
+      s.free().t(label).i(limit);
+    else
+      s.plain(std::string(label) + std::to_string(limit));
+  };
+  s.linbla(4);
+  s.empty();  // credits
+  s.linbla(1);
+  s.ff(t.date);
+  s.linbla(2);
+  s.plain(t.method);
+  s.linbla(t.methodGap);
+  s.plain(" min  (  o  max  )        z  =  c . x");
+  s.linbla(2);
+  s.plain(t.rows);
+  s.linbla(2);
+  s.plain("                          x  >=  0");
+  s.linbla(2);
+  limitLine(t.rowsLimit, lim.MMAX);
+  s.linbla(1);
+  s.plain(t.total);
+  limitLine(t.colsLimit, lim.NMAX);
+  s.linbla(1);
+  s.plain(" Si es un problema de MAXIMIZACION, será convertido");
+  s.prompt("     en un problema de MINIMIZACION                                      Enter ");
+  answerLine();
+}
+
 int runMain(SolverProgram& program, int argc, char** argv) {
   startConsole();
   try {

@@ -113,6 +113,21 @@ class SolverProgram {
   std::unique_ptr<ExactRun> exact_;
 };
 
+// The title screen of the tableau, revised and penalty programs, waiting
+// for Enter: the date, the method, the problem's form, the two limits
+// (MMAX, NMAX) after their labels, as plain numbers or free-form.
+struct TitleTexts {
+  std::string_view date;       // " mayo/97"
+  std::string_view method;     // " Solución por el método SIMPLEX  ,  2  FASES"
+  int methodGap;               // blank lines after it
+  std::string_view rows;       // " ai1 x1 + ai2 x2 +...+ ain xn  <=  ,  =  ,  >=  bi"
+  std::string_view rowsLimit;  // " Núm. de restricciones       <= "
+  std::string_view total;      // " Núm.  total  de variables  "
+  std::string_view colsLimit;  // " originales + holg. + art.   <= "
+  bool freeFormLimits;         // the limits free-form (else right after the label)
+};
+void titleScreen(const TitleTexts& t, const ProblemLimits& lim);
+
 // main of a solver program: startConsole, program.run, and the end of the
 // console input turned into the end of the run with status 1.
 int runMain(SolverProgram& program, int argc, char** argv);

@@ -1,10 +1,7 @@
 // tableau_simplex's steps of the common run.
 #include "tableau/tableau_simplex/program.h"
 
-#include <string>
-
 #include "tableau/exact_run.h"
-
 #include "tableau/tableau_simplex/phases.h"
 #include "tableau/tableau_simplex/report.h"
 
@@ -12,30 +9,14 @@ namespace lp {
 namespace {
 
 // PRESEN: the title screen; waits for Enter.
-void PRESEN(const ProblemLimits& lim) {
-  Channel& s = scr();
-  s.linbla(4);
-  s.empty();  // credits
-  s.linbla(1);
-  s.ff(" mayo/97");
-  s.linbla(2);
-  s.plain(" Solución por el método SIMPLEX  ,  2  FASES");
-  s.linbla(1);
-  s.plain(" min  (  o  max  )        z  =  c . x");
-  s.linbla(2);
-  s.plain(" ai1 x1 + ai2 x2 +...+ ain xn  <=  ,  =  ,  >=  bi");
-  s.linbla(2);
-  s.plain("                          x  >=  0");
-  s.linbla(2);
-  s.plain(" Núm. de restricciones       <= " + std::to_string(lim.MMAX));
-  s.linbla(1);
-  s.plain(" Núm.  total  de variables  ");
-  s.plain(" originales + holg. + art.   <= " + std::to_string(lim.NMAX));
-  s.linbla(1);
-  s.plain(" Si es un problema de MAXIMIZACION, será convertido");
-  s.prompt("     en un problema de MINIMIZACION                                      Enter ");
-  answerLine();
-}
+constexpr TitleTexts kTitle{" mayo/97",
+                            " Solución por el método SIMPLEX  ,  2  FASES",
+                            1,
+                            " ai1 x1 + ai2 x2 +...+ ain xn  <=  ,  =  ,  >=  bi",
+                            " Núm. de restricciones       <= ",
+                            " Núm.  total  de variables  ",
+                            " originales + holg. + art.   <= ",
+                            false};
 
 }  // namespace
 
@@ -44,7 +25,7 @@ void TableauProgram::setUp() {
   readLimits("PLPARAM.DAT", lim, 4);
 }
 
-void TableauProgram::title() { PRESEN(lim); }
+void TableauProgram::title() { titleScreen(kTitle, lim); }
 
 EntryEnd TableauProgram::enter() { return ENTDAT(Program::Tableau, args, p_, sp, lim, e_, IU); }
 
