@@ -16,7 +16,7 @@ namespace lp {
 LineInput::~LineInput() { close(); }
 
 void LineInput::holdLines() {
-  if (!line_) line_ = std::make_unique<char[]>(kLineMax);
+  if (!line_) line_ = std::make_unique_for_overwrite<char[]>(kLineMax);
 }
 
 void LineInput::fromFd(int fd) {
