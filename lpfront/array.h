@@ -43,7 +43,7 @@ inline constexpr int kCols = 61;
 template <class T>
 class MatrixOf {
  public:
-  explicit MatrixOf(int ldt = 21) : ldt_(ldt) {}
+  explicit constexpr MatrixOf(int ldt = 21) : ldt_(ldt) {}
 
   int ldt() const { return ldt_; }
 
