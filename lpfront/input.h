@@ -48,12 +48,12 @@ class LineInput {
   std::string text_;  // memory source
   size_t textPos_ = 0;
   bool isText_ = false;
-  char buf_[65536];
   size_t pos_ = 0, len_ = 0;
   std::unique_ptr<char[]> line_;  // kLineMax bytes, from the first open on
   bool tooLong_ = false;
   bool endAtLong_ = false;
   int lineNo_ = 0;
+  char buf_[65536];  // last: the fields above and the start of the buffer share a page
 };
 
 enum ReadStatus { kReadOk = 0, kReadError = 1, kReadEnd = 2 };

@@ -184,11 +184,12 @@ class Channel {
   bool open_ = false;   // a prompt left the line open
   bool mid_ = false;    // a line is being built
   bool held_ = false;   // a line waits to be taken back
-  char heldText_[kHeldMax];
   size_t heldLen_ = 0;
-  char buf_[8192];
   size_t used_ = 0;
   off_t tail_ = 0;  // size of the file's former text, while it may be longer than what is written
+  // The buffers last: the fields above and the start of the buffer share a page.
+  char heldText_[kHeldMax];
+  char buf_[8192];
 };
 
 // Builder of one free-form line.  Texts are written as given right after what
