@@ -13,10 +13,31 @@
 
 namespace lp {
 
-LineInput::~LineInput() { close(); }
+namespace {
+// Line buffers for the sources open at one time (the console, a data file,
+// the data file read back): no call to the system for them, and a page of
+// one is used only when a line reaches it.
+constexpr int kStoredLines = 3;
+char gLineStore[kStoredLines][LineInput::kLineMax];
+bool gLineTaken[kStoredLines];
+}  // namespace
+
+LineInput::~LineInput() {
+  close();
+  if (slot_ >= 0) gLineTaken[slot_] = false;
+}
 
 void LineInput::holdLines() {
-  if (!line_) line_ = std::make_unique_for_overwrite<char[]>(kLineMax);
+  if (line_) return;
+  for (int k = 0; k < kStoredLines; ++k)
+    if (!gLineTaken[k]) {
+      gLineTaken[k] = true;
+      slot_ = k;
+      line_ = gLineStore[k];
+      return;
+    }
+  heapLine_ = std::make_unique_for_overwrite<char[]>(kLineMax);
+  line_ = heapLine_.get();
 }
 
 void LineInput::fromFd(int fd) {
@@ -92,7 +113,7 @@ bool LineInput::getLine(std::string_view& line) {
   size_t n = 0;
   bool any = false;
   tooLong_ = false;
-  char* const out = line_.get();
+  char* const out = line_;
   const size_t room = static_cast<size_t>(kLineMax);
   for (;;) {
     if (pos_ == len_ && !fill()) break;
