@@ -8,13 +8,21 @@
 // too.  Parameters as in the data files: EPS0 0.000001, IRP 0, NMIT 500
 // (3 m in the dual method), relative priority in the penalty method.
 //
+// The pivot benchmarks replay the pivots of one tableau_simplex solve of the
+// 40-variable, 20-row problem from the tableau its phase started from: the
+// pivot of tableau/pivot.h, down each column, beside the former loop along
+// the rows (kept here only), after each replay the two tableaux compared
+// byte for byte.
+//
 //   solver_bench [--benchmark_filter=REGEX] [other Google Benchmark flags]
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +34,7 @@
 #include "tableau/tableau_simplex/phases.h"
 #include "tableau/tableau_simplex/report.h"
 #include "tableau/tableau.h"
+#include "tableau/tableau_simplex/trace.h"
 #include "tests/crosscheck/runner.h"
 #ifdef LPS_BENCH_PENALTY
 #include "penalty/penalty.h"
@@ -188,6 +197,138 @@ std::unique_ptr<Prepared> prepare(const bench::Shape& s, Solver solver) {
   return pr;
 }
 
+// --- the pivot alone ---
+
+// The former pivot: along the rows of the column-major tableau, the
+// basic-column test at every entry.  Pivot row r divided by T(r, k); every
+// other row i, in the columns j with KB(j) <= 0, T(i, j) - T(r, j) * T(i, k);
+// then column k the unit vector of row r.  False when an updated entry is no
+// longer a finite number.
+bool pivotAlongRows(Matrix& T, int r, int k, int rows, int cols, const IVec& KB) {
+  const double p = T(r, k);
+  bool finite = true;
+  for (int j = 1; j <= cols; ++j) {
+    T(r, j) = T(r, j) / p;
+    if (!std::isfinite(T(r, j))) finite = false;
+  }
+  for (int i = 1; i <= rows; ++i) {
+    if (i == r) continue;
+    const double f = T(i, k);
+    for (int j = 1; j <= cols; ++j) {
+      if (KB(j) <= 0) {
+        T(i, j) = T(i, j) - T(r, j) * f;
+        if (!std::isfinite(T(i, j))) finite = false;
+      }
+    }
+  }
+  for (int i = 1; i <= rows; ++i) T(i, k) = 0.0;
+  T(r, k) = 1.0;
+  return finite;
+}
+
+// The pivots of the last phase of a tableau_simplex solve: the tableau and
+// basis at its first iteration, then (r, k) of every pivot.
+struct PivotRecord {
+  Matrix start{21};
+  RunState rs;
+  int rows = 0;  // m + 1: the objective row is pivoted too
+  int cols = 0;  // NC + 1: the right-hand side too
+  std::vector<std::pair<int, int>> pivots;
+};
+
+class RecordingTrace : public TableauTrace<double> {
+ public:
+  RecordingTrace(Channel& IU, const SolverParams& sp, const ProblemLimits& lim, PivotRecord& rec)
+      : TableauTrace<double>(IU, sp, lim), rec_(rec) {}
+  void iteration(const Scene<double>& s, int K) override {
+    TableauTrace<double>::iteration(s, K);
+    if (K != 1) return;  // a phase starts: its pivots are the ones kept
+    rec_.start = s.table;
+    rec_.rs = s.rs;
+    rec_.rows = s.m + 1;
+    rec_.cols = s.NC + 1;
+    rec_.pivots.clear();
+  }
+  void leaving(const Scene<double>& s, int r, int jl) override {
+    TableauTrace<double>::leaving(s, r, jl);
+    rec_.pivots.emplace_back(r, s.rs.JE);
+  }
+
+ private:
+  PivotRecord& rec_;
+};
+
+PivotRecord gRecord;
+Matrix gWork{21};
+Matrix gWorkRows{21};
+RunState gReplayRs;
+
+// Replays the recorded pivots on gWork (or gWorkRows) from the start.
+template <bool alongRows>
+bool replay(Matrix& work) {
+  work = gRecord.start;
+  gReplayRs = gRecord.rs;
+  bool finite = true;
+  for (const auto& [r, k] : gRecord.pivots) {
+    basisChange(gReplayRs, r, k);
+    if constexpr (alongRows)
+      finite &= pivotAlongRows(work, r, k, gRecord.rows, gRecord.cols, gReplayRs.KB);
+    else
+      finite &= pivot(work, r, k, gRecord.rows, gRecord.cols, gReplayRs.KB);
+  }
+  return finite;
+}
+
+bool sameTableau(const Matrix& a, const Matrix& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+template <bool alongRows>
+void runPivotBenchmark(benchmark::State& state) {
+  if (gRecord.pivots.empty()) {
+    state.SkipWithError("no pivots recorded");
+    return;
+  }
+  // The other loop's tableau after a replay, to compare with.
+  replay<!alongRows>(alongRows ? gWork : gWorkRows);
+  const Matrix& other = alongRows ? gWork : gWorkRows;
+  Matrix& work = alongRows ? gWorkRows : gWork;
+  bool same = true;
+  for (auto _ : state) {
+    const bool finite = replay<alongRows>(work);
+    benchmark::DoNotOptimize(finite);
+    same = same && sameTableau(work, other);
+  }
+  if (!same) state.SkipWithError("the tableaux differ");
+  state.counters["pivots"] = static_cast<double>(gRecord.pivots.size());
+  state.counters["rows"] = gRecord.rows;
+  state.counters["cols"] = gRecord.cols;
+}
+
+// Records the pivots of tableau_simplex on a problem; false when the solve
+// does not end with an optimum, or when the two loops give other tableaux
+// after any pivot.
+bool recordPivots(const Prepared& pr) {
+  gP = pr.p;
+  gSp = pr.sp;
+  gLim = pr.lim;
+  gRs = RunState{};
+  gIU.toFd(gNull);
+  RecordingTrace trace(gIU, gSp, gLim, gRecord);
+  const SolveEnd end = solveTwoPhase(gP, gSp, gLim, gRs, trace);
+  gIU.close();
+  if (end != SolveEnd::Solved || gRs.ISTAT != Istat::Unique || gRecord.pivots.empty()) return false;
+  // Pivot by pivot, the two loops give the same bytes.
+  gWork = gRecord.start;
+  gWorkRows = gRecord.start;
+  RunState a = gRecord.rs;
+  for (const auto& [r, k] : gRecord.pivots) {
+    basisChange(a, r, k);
+    pivot(gWork, r, k, gRecord.rows, gRecord.cols, a.KB);
+    pivotAlongRows(gWorkRows, r, k, gRecord.rows, gRecord.cols, a.KB);
+    if (!sameTableau(gWork, gWorkRows)) return false;
+  }
+  return sameTableau(gWork, gP.A);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -237,6 +378,19 @@ int main(int argc, char** argv) {
       if (s.primal) add(s, solver);
   for (const bench::Shape& s : bench::kShapes)
     if (s.dual) add(s, Solver::Dual);
+
+  // The pivot alone, on the tableaux of the 40-variable, 20-row problem.
+  const Prepared* pivotProblem = nullptr;
+  for (const auto& pr : prepared)
+    if (pr->solver == Solver::Tableau && std::string(pr->shape->name) == "le40x20") pivotProblem = pr.get();
+  if (!pivotProblem || !recordPivots(*pivotProblem)) {
+    std::fprintf(stderr, "solver_bench: the pivots of le40x20 could not be recorded, or the loops differ\n");
+    return 1;
+  }
+  benchmark::RegisterBenchmark("pivot/le40x20/down_columns", runPivotBenchmark<false>)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("pivot/le40x20/along_rows_former", runPivotBenchmark<true>)
+      ->Unit(benchmark::kMicrosecond);
 
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

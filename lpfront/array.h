@@ -41,7 +41,7 @@ class Vec1 {
 template <class T>
 class MatrixOf {
  public:
-  explicit MatrixOf(int ldt = kLdt) : ldt_(ldt) {}
+  explicit constexpr MatrixOf(int ldt = kLdt) : ldt_(ldt) {}
 
   int ldt() const { return ldt_; }
 

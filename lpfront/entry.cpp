@@ -210,9 +210,12 @@ EntryEnd entryEndOf(ReadEnd read) {
 }
 
 void Args::set(int argc, char** argv) {
-  for (FileName& x : a) x.setBlank();
-  count = 0;
-  for (int k = 1; k < argc && count < kMax; ++k) a[count++].set(argv[k]);
+  // The slots from count on are blank: only those a former call used are
+  // blanked again (a slot never used is not touched).
+  int used = 0;
+  for (int k = 1; k < argc && used < kMax; ++k) a[used++].set(argv[k]);
+  for (int k = used; k < count; ++k) a[k].setBlank();
+  count = used;
 }
 
 int askInputChoice(bool banner) {

@@ -15,8 +15,8 @@ enum class Program { Tableau, Revised, Penalty };
 // The command-line arguments, each kept whole.
 struct Args {
   static constexpr int kMax = 6;
+  int count = 0;  // first: it shares a page with the first name
   FileName a[kMax];
-  int count = 0;
   void set(int argc, char** argv);
   // Argument k (1-based), blank when absent.
   const FileName& operator()(int k) const { return a[k - 1]; }

@@ -13,10 +13,31 @@
 
 namespace lp {
 
-LineInput::~LineInput() { close(); }
+namespace {
+// Line buffers for the sources open at one time (the console, a data file,
+// the data file read back): no call to the system for them, and a page of
+// one is used only when a line reaches it.
+constexpr int kStoredLines = 3;
+char gLineStore[kStoredLines][LineInput::kLineMax];
+bool gLineTaken[kStoredLines];
+}  // namespace
+
+LineInput::~LineInput() {
+  close();
+  if (slot_ >= 0) gLineTaken[slot_] = false;
+}
 
 void LineInput::holdLines() {
-  if (!line_) line_ = std::make_unique<char[]>(kLineMax);
+  if (line_) return;
+  for (int k = 0; k < kStoredLines; ++k)
+    if (!gLineTaken[k]) {
+      gLineTaken[k] = true;
+      slot_ = k;
+      line_ = gLineStore[k];
+      return;
+    }
+  heapLine_ = std::make_unique_for_overwrite<char[]>(kLineMax);
+  line_ = heapLine_.get();
 }
 
 void LineInput::fromFd(int fd) {
@@ -92,7 +113,7 @@ bool LineInput::getLine(std::string_view& line) {
   size_t n = 0;
   bool any = false;
   tooLong_ = false;
-  char* const out = line_.get();
+  char* const out = line_;
   const size_t room = static_cast<size_t>(kLineMax);
   for (;;) {
     if (pos_ == len_ && !fill()) break;
@@ -138,7 +159,12 @@ bool LineInput::getLine(std::string_view& line) {
 // --- free-form reading ---
 
 namespace {
-bool isSep(char ch) { return ch == ' ' || ch == '\t' || ch == ','; }
+// A blank, a tab or a comma: one test of a bit.
+bool isSep(char ch) {
+  const unsigned c = static_cast<unsigned char>(ch);
+  constexpr std::uint64_t kSeps = (1ULL << ' ') | (1ULL << '\t') | (1ULL << ',');
+  return c <= ',' && ((kSeps >> c) & 1) != 0;
+}
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 // 10^0 .. 10^22, every one exact in a double.
 constexpr double kExactTens[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -186,11 +212,35 @@ bool parseReal(std::string_view tok, double& v) {
     ++significant;
   };
   size_t intFrom = i;
-  while (i < n && isDigit(tok[i])) digit(tok[i++]), ++intDigits;
   size_t fracFrom = i;
-  if (i < n && tok[i] == '.') {
-    fracFrom = ++i;
-    while (i < n && isDigit(tok[i])) digit(tok[i++]), ++fracDigits;
+  {
+    // At most 19 digits in all (the usual case): their whole number cannot
+    // pass 2^64 and has at most 19 significant digits, so it is formed
+    // without the tests of digit().
+    size_t k = i;
+    std::uint64_t w = 0;
+    while (k < n && isDigit(tok[k])) w = w * 10 + static_cast<unsigned>(tok[k++] - '0');
+    const size_t ints = k - i;
+    size_t from = k, fracs = 0;
+    if (k < n && tok[k] == '.') {
+      from = ++k;
+      while (k < n && isDigit(tok[k])) w = w * 10 + static_cast<unsigned>(tok[k++] - '0');
+      fracs = k - from;
+    }
+    if (ints + fracs <= 19) {
+      whole = w;
+      intDigits = ints;
+      fracDigits = fracs;
+      fracFrom = from;
+      i = k;
+    } else {
+      while (i < n && isDigit(tok[i])) digit(tok[i++]), ++intDigits;
+      fracFrom = i;
+      if (i < n && tok[i] == '.') {
+        fracFrom = ++i;
+        while (i < n && isDigit(tok[i])) digit(tok[i++]), ++fracDigits;
+      }
+    }
   }
   if (intDigits == 0 && fracDigits == 0) return false;
   size_t expAt = n;
@@ -275,6 +325,9 @@ ReadStatus FreeRead::token(std::string_view& tok) {
     const char* p = line_.data();
     const size_t n = line_.size();
     size_t at = pos_;
+    // Runs of eight blanks at a time, then one separator at a time.
+    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+    for (std::uint64_t w; at + 8 <= n && (std::memcpy(&w, p + at, 8), w == kBlanks);) at += 8;
     while (at < n && isSep(p[at])) ++at;
     pos_ = at;
     if (at < n) break;

@@ -48,12 +48,16 @@ class LineInput {
   std::string text_;  // memory source
   size_t textPos_ = 0;
   bool isText_ = false;
-  char buf_[65536];
   size_t pos_ = 0, len_ = 0;
-  std::unique_ptr<char[]> line_;  // kLineMax bytes, from the first open on
+  // kLineMax bytes, from the first open on: one of a few buffers of the
+  // program's own storage while one is free, else from the heap.
+  std::unique_ptr<char[]> heapLine_;
+  char* line_ = nullptr;
+  int slot_ = -1;  // the buffer of the program's storage held, or -1
   bool tooLong_ = false;
   bool endAtLong_ = false;
   int lineNo_ = 0;
+  char buf_[65536];  // last: the fields above and the start of the buffer share a page
 };
 
 enum ReadStatus { kReadOk = 0, kReadError = 1, kReadEnd = 2 };

@@ -6,6 +6,16 @@
 namespace lp {
 
 std::string_view columns(std::string_view line, int first, int last) {
+  // Up to column last in ASCII (the usual case), a column is a byte.
+  if (first >= 1 && last >= first) {
+    const size_t end = line.size() < static_cast<size_t>(last) ? line.size() : static_cast<size_t>(last);
+    bool ascii = true;
+    for (size_t k = 0; k < end; ++k) ascii &= static_cast<unsigned char>(line[k]) < 0x80;
+    if (ascii) {
+      if (line.size() < static_cast<size_t>(first)) return {};
+      return line.substr(static_cast<size_t>(first - 1), end - static_cast<size_t>(first - 1));
+    }
+  }
   size_t pos = 0, start = line.size();
   bool started = false;
   for (int col = 1; col <= last && pos < line.size(); ++col) {

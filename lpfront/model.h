@@ -32,7 +32,7 @@ using RowsOf = Vec1<T, kMaxLdt>;
 // 22 in the penalty program.
 template <class T>
 struct ProblemOf {
-  explicit ProblemOf(int ldt = kLdt) : A(ldt) {}
+  explicit constexpr ProblemOf(int ldt = kLdt) : A(ldt) {}
   int n = 0;
   int m = 0;
   int IMIN = 1;  // 1 minimise, 0 maximise
@@ -120,7 +120,9 @@ struct FileName {
   static constexpr int kShown = 20;    // width a name is shown in
   static constexpr int kMax = 4095;    // longest name kept (PATH_MAX less its NUL)
 
-  FileName() { setBlank(); }
+  // Blank.  A FileName of the program's own storage is all zeros: it takes
+  // no work at start, and a page of it only when it is used.
+  constexpr FileName() = default;
   void setBlank() {
     len_ = 0;
     over_ = false;
@@ -151,10 +153,11 @@ struct FileName {
   const char* path() const { return s_; }
 
  private:
-  char s_[kMax + 1];
+  // The length first: a short name and its length share a page.
   int len_ = 0;
   bool over_ = false;
-  mutable char shown_[kShown];  // the padded form of a short name
+  mutable char shown_[kShown] = {};  // the padded form of a short name
+  char s_[kMax + 1] = {};
 };
 
 // TIPRES: converts a type character to its code ("<" -1, "=" 0, ">" +1),

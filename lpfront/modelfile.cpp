@@ -2,15 +2,15 @@
 // table of the results file and the report's read-back.
 #include "modelfile.h"
 
+#include <fcntl.h>
 #include <glpk.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "constants.h"
 #include "datafile.h"
@@ -252,14 +252,43 @@ int takeObjSense(std::string& text) {
   return -1;
 }
 
+// The whole of a file into text (empty when it cannot be read, as a stream
+// would leave it); false when it cannot be opened.
+bool readWholeFile(const char* path, std::string& text) {
+  text.clear();
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char buf[65536];
+  for (;;) {
+    const ssize_t k = ::read(fd, buf, sizeof buf);
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) break;
+    text.append(buf, static_cast<size_t>(k));
+  }
+  ::close(fd);
+  return true;
+}
+
+// Replaces the file with text; false when it cannot be written whole.
+bool writeWholeFile(const char* path, const std::string& text) {
+  const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (size_t w = 0; ok && w < text.size();) {
+    const ssize_t k = ::write(fd, text.data() + w, text.size() - w);
+    if (k < 0 && errno == EINTR) continue;
+    ok = k > 0;
+    if (ok) w += static_cast<size_t>(k);
+  }
+  return ::close(fd) == 0 && ok;
+}
+
 // Reads an MPS file with GLPK in the given form, first taking out an
 // OBJSENSE section (read from a copy without it).
 bool readMps(glp_prob* P, int form, const char* path, const char*& readPath, std::string& temp) {
   readPath = path;
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream all;
-  all << f.rdbuf();
-  std::string text = all.str();
+  std::string text;
+  readWholeFile(path, text);
   const int sense = takeObjSense(text);
   if (sense >= 0) {
     if (temp.empty()) {
@@ -318,20 +347,11 @@ bool readGlpk(glp_prob* P, const GlpkCapture& cap, const char* path, ModelFormat
 // section in front of ROWS.  False when the file cannot be rewritten.
 bool addObjSense(const char* path) {
   std::string text;
-  {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    std::stringstream all;
-    all << f.rdbuf();
-    text = all.str();
-  }
+  if (!readWholeFile(path, text)) return false;
   const size_t rows = text.find("\nROWS\n");
   if (rows == std::string::npos) return false;
   text.insert(rows + 1, "OBJSENSE\n    MAX\n");
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
+  return writeWholeFile(path, text);
 }
 
 ModelNames lastNames;       // the names of the last LP or MPS data file read

@@ -5,14 +5,55 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 
 namespace lp {
 namespace {
 constexpr int kFreeWidth = 79;  // widest free-form line
+
+// A results file that held text before this run is written over in place
+// and cut to its new length when it is closed (emptying it first costs a
+// file system far more than writing it).  Until then it may still hold
+// bytes of its former text past what this run has written: a signal that
+// ends the run cuts them off before the run ends, so that the file holds
+// what the run wrote, as it would had it been emptied first.
+std::atomic<int> gTailFd{-1};  // the file whose tail is cut, or -1
+constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGABRT, SIGBUS,
+                                  SIGFPE,  SIGSEGV, SIGPIPE, SIGALRM, SIGTERM, SIGUSR1,
+                                  SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF};
+bool gTailGuarded = false;
+
+extern "C" void cutTailAndEnd(int sig) {
+  const int fd = gTailFd.load();
+  if (fd >= 0) {
+    const off_t at = ::lseek(fd, 0, SEEK_CUR);  // what the run has written
+    if (at >= 0) (void)::ftruncate(fd, at);
+  }
+  // The action is the default one again (SA_RESETHAND): the signal, raised
+  // again, ends the run as it would have.
+  ::raise(sig);
 }
+
+// The signals that end a run by default cut the tail first; a signal the
+// run ignores or handles keeps its action.
+void guardTail() {
+  if (gTailGuarded) return;
+  gTailGuarded = true;
+  struct sigaction sa {};
+  sa.sa_handler = cutTailAndEnd;
+  sa.sa_flags = SA_RESETHAND;
+  sigfillset(&sa.sa_mask);
+  for (int sig : kEndingSignals) {
+    struct sigaction old {};
+    if (::sigaction(sig, &sa, &old) == 0 && (old.sa_flags & SA_SIGINFO || old.sa_handler != SIG_DFL))
+      ::sigaction(sig, &old, nullptr);
+  }
+}
+}  // namespace
 
 Channel::~Channel() { close(); }
 
@@ -46,9 +87,16 @@ Channel::OpenResult Channel::openExclusive(const char* path) {
     return kOpenHeld;
   }
   struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) {
-    ::close(fd);
-    return kOpenFailed;
+  tail_ = 0;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    int none = -1;
+    if (gTailFd.compare_exchange_strong(none, fd)) {
+      guardTail();
+      tail_ = st.st_size;
+    } else if (::ftruncate(fd, 0) != 0) {  // another channel has the guard: emptied now
+      ::close(fd);
+      return kOpenFailed;
+    }
   }
   kind_ = Kind::Fd;
   fd_ = fd;
@@ -106,6 +154,13 @@ bool Channel::close() {
     emitRaw("\n", 1);
   }
   flush();
+  if (kind_ == Kind::Fd && tail_ > 0) {
+    // The former text past what was written goes.
+    const off_t at = ::lseek(fd_, 0, SEEK_CUR);
+    if (at < 0 || (at < tail_ && ::ftruncate(fd_, at) != 0)) ok_ = false;
+    tail_ = 0;
+    gTailFd.store(-1);
+  }
   if (kind_ == Kind::Fd && ownsFd_) {
     if (::close(fd_) != 0) ok_ = false;
   }

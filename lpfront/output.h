@@ -15,6 +15,8 @@
 // Texts are UTF-8 in the source and leave in the channel's character set.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -38,8 +40,10 @@ class Channel {
   void toFd(int fd);                  // an open descriptor, not closed by us
   bool openFile(const char* path);    // creates or replaces; false on failure
   // The same for a file that one run writes at a time: the file is locked
-  // for this run before it is emptied.  kOpenHeld when another run holds
-  // it (the file is left as it is), kOpenFailed when it cannot be opened.
+  // for this run before it is written.  What it held before is written over
+  // and cut off at close (or when a signal ends the run), so that it then
+  // holds just what this run wrote.  kOpenHeld when another run holds it
+  // (the file is left as it is), kOpenFailed when it cannot be opened.
   enum OpenResult { kOpenFailed = 0, kOpened = 1, kOpenHeld = 2 };
   OpenResult openExclusive(const char* path);
   void toCapture(std::string* sink);  // appends every byte to *sink (tests)
@@ -180,10 +184,12 @@ class Channel {
   bool open_ = false;   // a prompt left the line open
   bool mid_ = false;    // a line is being built
   bool held_ = false;   // a line waits to be taken back
-  char heldText_[kHeldMax];
   size_t heldLen_ = 0;
-  char buf_[8192];
   size_t used_ = 0;
+  off_t tail_ = 0;  // size of the file's former text, while it may be longer than what is written
+  // The buffers last: the fields above and the start of the buffer share a page.
+  char heldText_[kHeldMax];
+  char buf_[8192];
 };
 
 // Builder of one free-form line.  Texts are written as given right after what

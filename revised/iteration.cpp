@@ -1,6 +1,8 @@
 // The revised simplex iteration: pricing against the multipliers, the
 // entering column with its ratio test, and the pivot on the revised table.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "revised/revised.h"
 
@@ -19,24 +21,20 @@ bool formColumn(const Matrix& A, RevisedTable& T, int m, int JE) {
 bool tablePivot(RevisedTable& T, int r, int m) {
   const double p = T(r, m + 2);
   const double* const y = T.at(1, m + 2);  // y[i - 1] = T(i, m+2), the entering column
-  bool finite = true;  // every updated entry is still a number
+  std::uint64_t bad = 0;  // nonFiniteBit of every updated entry, or-ed
   // Down each column k = 1..m+1 in turn: the same operations on every entry
-  // as a pass row by row, so the same bits.
+  // as a pass row by row (T(i, k) - T(i, m+2) * T(r, k)), so the same bits.
   for (int k = 1; k <= m + 1; ++k) {
     double* const col = T.at(1, k);
     const double a = col[r - 1] / p;
     col[r - 1] = a;
-    if (!std::isfinite(a)) finite = false;
-    for (int i = 0; i < r - 1; ++i) {
-      col[i] = col[i] - y[i] * a;
-      if (!std::isfinite(col[i])) finite = false;
-    }
-    for (int i = r; i <= m; ++i) {
-      col[i] = col[i] - y[i] * a;
-      if (!std::isfinite(col[i])) finite = false;
-    }
+    std::uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    bad |= nonFiniteBit(bits);
+    bad |= updateEntries(col, y, a, 0, r - 1);
+    bad |= updateEntries(col, y, a, r, m + 1);
   }
-  return finite;
+  return allFinite(bad);
 }
 
 namespace {

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace lp {
@@ -72,6 +74,14 @@ template <class T>
 bool finiteValue(const T&) {
   return true;
 }
+
+// Bit 63 set when the double whose bits are u is not a finite number (its
+// exponent bits all set), the other bits of no meaning: or-ed over many
+// values it tells whether any of them is not finite, without a branch.
+inline std::uint64_t nonFiniteBit(std::uint64_t u) {
+  return (u & 0x7FF0000000000000ULL) + 0x0010000000000000ULL;
+}
+inline bool allFinite(std::uint64_t bits) { return (bits >> 63) == 0; }
 
 // |x|.
 inline double absValue(double x) { return std::fabs(x); }

@@ -44,6 +44,28 @@ TEST(LineInput, LinesWithoutEndsAndCarriageReturns) {
   EXPECT_EQ(in.lineNo(), 4);
 }
 
+// More sources open at once than the program keeps line buffers for: each
+// keeps its own lines, also after others closed and new ones opened.
+TEST(LineInput, ManySourcesOpenAtOnceKeepTheirLines) {
+  constexpr int kMany = 6;
+  LineInput in[kMany];
+  for (int k = 0; k < kMany; ++k)
+    in[k].fromText("first " + std::to_string(k) + "\nsecond " + std::to_string(k) + "\n");
+  for (int k = 0; k < kMany; ++k) EXPECT_EQ(nextLine(in[k]), "first " + std::to_string(k));
+  std::string_view held[kMany];
+  for (int k = 0; k < kMany; ++k) ASSERT_TRUE(in[k].getLine(held[k]));
+  for (int k = 0; k < kMany; ++k) EXPECT_EQ(held[k], "second " + std::to_string(k));
+  {
+    LineInput later;  // opened while all of them are open
+    later.fromText("later\n");
+    EXPECT_EQ(nextLine(later), "later");
+  }
+  LineInput last;  // after one went away
+  last.fromText("last\n");
+  EXPECT_EQ(nextLine(last), "last");
+  for (int k = 0; k < kMany; ++k) EXPECT_EQ(held[k], "second " + std::to_string(k));
+}
+
 TEST(LineInput, AFolderIsNoFileToRead) {
   LineInput in;
   EXPECT_FALSE(in.openFile("/tmp"));
