@@ -93,6 +93,21 @@ class ScriptedConsole {
   int status_ = -1;
 };
 
+// A results channel written into a string in UTF-8; done() closes it (a
+// line left open gets its end) and gives the text.
+struct CapturedChannel {
+  std::string text;
+  lp::Channel ch;
+  CapturedChannel() {
+    ch.toCapture(&text);
+    ch.setCharset(lp::Charset::Utf8);
+  }
+  const std::string& done() {
+    ch.close();
+    return text;
+  }
+};
+
 // A fresh temporary directory, current while the object lives.
 class TempDir {
  public:

@@ -7,6 +7,7 @@
 
 #include "lpfront/datafile.h"
 #include "lpfront/fraction.h"
+#include "lpfront/tests/console_fixture.h"
 #include "tableau/tableau.h"
 
 namespace {
@@ -15,18 +16,7 @@ using namespace lp;
 
 Fraction q(long p, long d) { return Fraction(mpq_class(p, d)); }
 
-struct Out {
-  std::string text;
-  Channel ch;
-  Out() {
-    ch.toCapture(&text);
-    ch.setCharset(Charset::Utf8);
-  }
-  const std::string& done() {
-    ch.close();
-    return text;
-  }
-};
+using Out = lptest::CapturedChannel;
 
 TEST(FractionText, ReducedWithTheSignInFrontAndIntegersWithoutDenominator) {
   struct Case {

@@ -4,24 +4,14 @@
 
 #include <string>
 
+#include "lpfront/tests/console_fixture.h"
 #include "tableau/tableau.h"
 
 namespace {
 
 using namespace lp;
 
-struct Out {
-  std::string text;
-  Channel ch;
-  Out() {
-    ch.toCapture(&text);
-    ch.setCharset(Charset::Utf8);
-  }
-  const std::string& done() {
-    ch.close();
-    return text;
-  }
-};
+using Out = lptest::CapturedChannel;
 
 // rows 1..2 and the objective row 3; columns 1..3 and b in 4.
 struct Small {
